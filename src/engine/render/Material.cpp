@@ -1,0 +1,21 @@
+#include "engine/render/Material.h"
+
+#include "engine/Fields.h"
+#include "engine/assets/Resources.h"
+
+namespace tovrelin {
+
+std::shared_ptr<Shader> Shader::find(const std::string& name) {
+    return std::dynamic_pointer_cast<Shader>(Resources::get().source().find(name));
+}
+
+void Shader::listFields(Fields& fields) {
+    fields("additive", additive);
+}
+
+void Material::listFields(Fields& fields) {
+    fields("shader", shader);
+    fields("tint", tint);
+}
+
+} // namespace tovrelin
