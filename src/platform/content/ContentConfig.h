@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/content/Crypto.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace tovrelin {
+
+struct ContentConfig {
+    /// Files under this folder are trusted. Its subfolder "content" is the built-in release.
+    std::filesystem::path installation;
+
+    /// Holds the stored catalog and the downloaded bundles, laid out like a release.
+    std::filesystem::path cache;
+
+    /// The address of the published release.
+    std::string url;
+    PublicKey publicKey;
+
+    /// The installation's major.minor version.
+    std::string applicationLine;
+
+    /// The keys that a start cannot do without. A release counts only while all their bundles are held, no
+    /// matter which keys a caller downloads or which dependencies a publisher forgets.
+    std::vector<std::string> essentialKeys;
+
+    std::filesystem::path builtInRelease() const { return installation / "content"; }
+};
+
+} // namespace tovrelin
