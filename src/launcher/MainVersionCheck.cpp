@@ -1,0 +1,121 @@
+#include "launcher/Main.h"
+
+#include "base/Numbers.h"
+#include "engine/Application.h"
+#include "engine/Log.h"
+#include "launcher/Version.h"
+
+#include <array>
+
+namespace tovrelin {
+namespace {
+
+constexpr const char* versionRowId = "869f5d7fb3";
+
+struct VersionNumbers {
+    std::int32_t major;
+    std::int32_t minor;
+    std::int32_t patch;
+};
+
+/// Absent unless the first three parts are integers. Further parts are ignored.
+std::optional<VersionNumbers> ParseVersion(std::string_view text) {
+    std::array<std::int32_t, 3> numbers{};
+    for (std::int32_t& number : numbers) {
+        const std::size_t dot = text.find('.');
+        const std::optional<std::int32_t> part = parseInt32(text.substr(0, dot));
+        if (!part) {
+            return std::nullopt;
+        }
+        number = *part;
+        text = dot == std::string_view::npos ? "" : text.substr(dot + 1);
+    }
+    return VersionNumbers{numbers[0], numbers[1], numbers[2]};
+}
+
+} // namespace
+
+void Main::VersionRecord::readFields(const ColumnReader& input) {
+    CloudRow::readFields(input);
+    version = input.getString("version");
+    ios = input.getString("ios");
+    debugVersion = input.getString("debugVersion");
+}
+
+void Main::VersionRecord::write(ColumnWriter& output, bool all) const {
+    CloudRow::write(output, all);
+    output.put("version", version);
+    output.put("ios", ios);
+    output.put("debugVersion", debugVersion);
+}
+
+Handle<CloudTableClient> Main::tableClient() {
+    if (!m_tableClient) {
+        m_tableClient = Scene::get().require("DonotDestroyMain")->require<CloudTableClient>();
+    }
+    return m_tableClient;
+}
+
+Routine Main::GetVersion() {
+    DebugLog("getVersionCount===" + std::to_string(++getVersionCount));
+
+    if (!assetVersion || assetVersion->empty()) {
+        const ContentCatalog::Load load = ContentCatalog::get().load("VersionAsset");
+        InstallWriter([this] { return PercentText(GetLocalString("GetCurrentVersion")); });
+        co_await start(PollPercentage(load));
+        if (!load.succeeded()) {
+            OnError("CheckForCatalogUpdates Error\n" + load.error().text(), AfterRecovery::HandOver);
+            co_return;
+        }
+        DebugLog("The version asset is loaded");
+        assetVersion = loadedAsset<Version>(load, "VersionAsset")->version;
+        DebugLog("assetVersion========" + *assetVersion);
+        ContentCatalog::get().release(load);
+    }
+
+    stateText->setText(GetLocalString("GetVersion"));
+    tableClient()->read<VersionRecord>(
+        VersionRecord::TABLENAME, versionRowId,
+        [self = Handle(this)](const VersionRecord* resp, const ErrorReport* exception) {
+            self->OnVersionRead(resp, exception);
+        });
+}
+
+void Main::OnVersionRead(const VersionRecord* resp, const ErrorReport* exception) {
+    if (exception != nullptr) {
+        stateText->setText(GetLocalString("VersionGetFailed"));
+        version = Application::get().version;
+        start(SetHotUpdate());
+        Log::info("查询失败, 失败原因为： " + exception->message);
+        return;
+    }
+
+    if (DonotDisetroy::NameOf(donotDistroy->StoreName) == "Debug") {
+        version = resp->debugVersion;
+        DebugLog("version=====" + version.value_or(""));
+    } else {
+        version = resp->version;
+    }
+    stateText->setText(GetLocalString("GetVersion") + ':' + version.value_or(""));
+
+    if (CheckVersionNew()) {
+        DebugLog("InHotFix");
+        start(HotFix());
+    } else {
+        DebugLog("InSetHotUodate");
+        start(SetHotUpdate());
+    }
+    Log::info("获取的对象为： " + resp->text());
+}
+
+bool Main::CheckVersionNew() {
+    DebugLog("version==" + version.value_or("") + "AppVersion==" + assetVersion.value_or(""));
+
+    // Another major or minor version needs another installation; only a patch can arrive as content.
+    const std::optional<VersionNumbers> local = ParseVersion(assetVersion.value_or(""));
+    const std::optional<VersionNumbers> published = ParseVersion(version.value_or(""));
+    return local && published && published->major == local->major && published->minor == local->minor &&
+           published->patch > local->patch;
+}
+
+} // namespace tovrelin
