@@ -1,0 +1,8 @@
+#pragma once
+
+namespace tovrelin {
+
+/// Lets scenes and templates name the diagnostic and development components.
+void RegisterDiagnosticTypes();
+
+} // namespace tovrelin
