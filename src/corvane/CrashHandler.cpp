@@ -19,7 +19,7 @@ void CrashHandler::Init() {
 }
 
 void CrashHandler::RegisterHandler() {
-    subscribeToUnhandledException(OnUncaughtHandler);
+    UnhandledException::subscribe(OnUncaughtHandler);
     Log::written().add(OnLogHandler);
 }
 

@@ -10,50 +10,52 @@
 namespace tovrelin {
 namespace {
 
-struct Subscriptions {
-    /// Held while the listeners run, so a second dying thread cannot end the process under the first one.
-    std::recursive_mutex mutex;
-    std::vector<std::function<void(const ErrorReport&)>> listeners;
-    std::terminate_handler previousHandler = nullptr;
-    bool raised = false;
-};
+std::mutex listenersMutex;
+std::terminate_handler previousHandler = nullptr;
 
 /// Never destroyed: a thread may die while the process exits.
-Subscriptions& subscriptions() {
-    static auto& instance = *new Subscriptions;
-    return instance;
+auto& listeners() {
+    static auto& list = *new std::vector<std::function<void(const ErrorReport&)>>;
+    return list;
 }
 
 [[noreturn]] void onTerminate() {
-    Subscriptions& state = subscriptions();
-    const std::scoped_lock lock(state.mutex);
-    if (std::current_exception() && !std::exchange(state.raised, true)) {
-        const ErrorReport report = ErrorReport::unhandled();
-        for (const auto& listener : state.listeners) {
-            try {
-                listener(report);
-            } catch (...) {
-                // No frame will come to deliver a log entry.
-                std::fprintf(stderr, "The crash was not reported: %s\n",
-                             ErrorReport::caught().message.c_str());
-            }
-        }
+    // Never unlocked, so a second dying thread cannot end the process while the first is still reporting.
+    static std::recursive_mutex dying;
+    static bool raised = false;
+    dying.lock();
+
+    if (std::current_exception() && !std::exchange(raised, true)) {
+        UnhandledException::raise(ErrorReport::unhandled());
     }
-    if (state.previousHandler != nullptr) {
-        state.previousHandler();
+    if (previousHandler != nullptr) {
+        previousHandler();
     }
     std::abort();
 }
 
 } // namespace
 
-void subscribeToUnhandledException(std::function<void(const ErrorReport&)> listener) {
-    Subscriptions& state = subscriptions();
-    const std::scoped_lock lock(state.mutex);
-    if (state.listeners.empty()) {
-        state.previousHandler = std::set_terminate(onTerminate);
+void UnhandledException::subscribe(std::function<void(const ErrorReport&)> listener) {
+    const std::scoped_lock lock(listenersMutex);
+    if (listeners().empty()) {
+        previousHandler = std::set_terminate(onTerminate);
     }
-    state.listeners.push_back(std::move(listener));
+    listeners().push_back(std::move(listener));
+}
+
+void UnhandledException::raise(const ErrorReport& report) {
+    std::unique_lock lock(listenersMutex);
+    const auto snapshot = listeners();
+    lock.unlock();
+
+    for (const auto& listener : snapshot) {
+        try {
+            listener(report);
+        } catch (...) {
+            std::fprintf(stderr, "The crash was not reported: %s\n", ErrorReport::caught().message.c_str());
+        }
+    }
 }
 
 } // namespace tovrelin

@@ -6,8 +6,14 @@
 
 namespace tovrelin {
 
-/// Calls `listener` when an exception that nothing handles is about to end the process: on the thread that
-/// threw it, with the stack of the throw. Afterwards the process ends as it would have without.
-void subscribeToUnhandledException(std::function<void(const ErrorReport&)> listener);
+/// The event of an exception that nothing handles. The process's terminate handler raises it on the thread
+/// that threw, with the stack of the throw, and afterwards the process ends as it would have. Any thread.
+class UnhandledException {
+public:
+    static void subscribe(std::function<void(const ErrorReport&)> listener);
+
+    /// A listener's own error goes to standard error, since no frame may come to deliver a log entry.
+    static void raise(const ErrorReport& report);
+};
 
 } // namespace tovrelin
