@@ -109,6 +109,9 @@ void TipsDocker::ShowTips(Vec3 position, OptionalText text, Color color, float f
         tip->gObject()->setParent(*tipsContainer);
         label->setText(text);
     } catch (...) {
+        if (!label->target) {
+            tip->Destory(); // or it would be the first to be handed out, and fail, every time
+        }
         _pool->Recycle(tip);
         throw;
     }
