@@ -81,13 +81,13 @@ struct ComponentType {
             }
         };
         return {create,
-                [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; }};
+                [](const Component* component) { return dynamic_cast<const T*>(component) != nullptr; }};
     }
 
     std::unique_ptr<Component> (*create)();
 
     /// Whether a component is of this class or of one derived from it.
-    bool (*includes)(const Component&);
+    bool (*includes)(const Component*);
 };
 
 } // namespace tovrelin

@@ -106,7 +106,7 @@ Handle<Component> SceneObject::addComponent(const ComponentType& type) {
 
 Handle<Component> SceneObject::findComponent(const ComponentType& type) const {
     const auto found =
-        std::ranges::find_if(_components, [&](const auto& own) { return type.includes(*own); });
+        std::ranges::find_if(_components, [&](const auto& own) { return type.includes(own.get()); });
     return found == _components.end() ? nullptr : found->get();
 }
 
