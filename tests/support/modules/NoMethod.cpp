@@ -1,0 +1,3 @@
+#include "platform/code/Module.h"
+
+TOVRELIN_MODULE("HotUpdate", {"UIManager", {}}, {"Hello", {}});

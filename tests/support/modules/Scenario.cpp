@@ -1,0 +1,46 @@
+// A logic module for the real player. It plays the scenario that the environment names.
+
+#include "corvane/Corvane.h"
+#include "driftlet/tips/TipsDocker.h"
+#include "engine/render/Renderers.h"
+#include "launcher/Main.h"
+#include "platform/code/Module.h"
+
+#include <cstdlib>
+#include <thread>
+
+namespace {
+
+using namespace tovrelin;
+
+Routine showTip() {
+    Scene::get().load("tips");
+    co_await Seconds(0);
+    Scene::get().require("Popping")->require<Fenro::Driftlet::TipsDocker>()->ShowTips(Vec3(0), "42", white);
+
+    std::string sprites;
+    for (const auto& renderer : Scene::get().root().collectActive<SpriteRenderer>()) {
+        sprites += ' ' + renderer->sprite->name();
+    }
+    Log::info("the tip shows" + sprites);
+}
+
+[[gnu::noinline]] void failOnWorker() {
+    throw std::runtime_error("the worker failed");
+}
+
+void openUpdateUI() {
+    const std::string_view scenario = std::getenv("SCENARIO");
+    if (scenario == "tip") {
+        Main::Inst()->start(showTip());
+    } else if (scenario == "session") {
+        Morvask::Corvane::init("key", "channel");
+    } else if (scenario == "dying worker") {
+        Morvask::Corvane::enableCrashReport();
+        std::thread(failOnWorker).join();
+    }
+}
+
+} // namespace
+
+TOVRELIN_MODULE("HotUpdate", {"UIManager", {{"OpenUpdateUI", openUpdateUI}}});
