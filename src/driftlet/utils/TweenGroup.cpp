@@ -2,22 +2,19 @@
 
 #include "base/Error.h"
 
-#include <array>
 #include <cmath>
 
 namespace Fenro::Driftlet {
 namespace {
 
 template <class Vector>
-Vector Masked(Vector animated, const Vector& defaultValue, EVectorRank rank) {
-    if (rank == EVectorRank::All) {
-        return animated;
-    }
-    constexpr std::array members{EVectorRank::V0, EVectorRank::V1, EVectorRank::V2, EVectorRank::V3};
-    for (int i = 0; i < Vector::length(); ++i) {
-        if ((rank | members[i]) != rank) {
-            animated[i] = defaultValue[i];
-        }
+Vector Masked(Vector animated, Vector defaultValue, EVectorRank rank) {
+    const auto has = [rank](EVectorRank member) { return (rank | member) == rank; };
+    animated.x = has(EVectorRank::V0) ? animated.x : defaultValue.x;
+    animated.y = has(EVectorRank::V1) ? animated.y : defaultValue.y;
+    animated.z = has(EVectorRank::V2) ? animated.z : defaultValue.z;
+    if constexpr (Vector::length() == 4) {
+        animated.w = has(EVectorRank::V3) ? animated.w : defaultValue.w;
     }
     return animated;
 }
@@ -70,6 +67,31 @@ float TweenGroup::GetPrecent(float time) const {
     return std::clamp(time / _duration, 0.0f, 1.0f);
 }
 
+// Inlined, because a vector that is returned from a call takes a detour through memory.
+template <class T>
+[[gnu::always_inline]] inline T TweenGroup::Read(const SharedArray<T>& keys,
+                                                 const SharedArray<EaseType>& easeTypes, float precent,
+                                                 float overshootOrAmplitude) const {
+    precent = precent < 1 ? precent : 1; // beyond the end, and for not-a-number, the track rests at its end
+    std::size_t start = GetIndexStart(precent);
+    std::size_t end = 0;
+    GetSEIndex(keys, start, end);
+    if (start == end || _precents.size() < 2) {
+        return keys[start];
+    }
+
+    const float local = (precent - _precents[start]) / (_precents[start + 1] - _precents[start]);
+    const float eased = EaseManager::Evaluate(GetEaseType(easeTypes, start), local, 1, overshootOrAmplitude);
+
+    // A segment without length has no progress, and before the first key some kinds take the root of a
+    // negative number or grow without bound.
+    constexpr float farthestExtrapolation = 1e12f;
+    if (!(std::abs(eased) < farthestExtrapolation)) {
+        return keys[start];
+    }
+    return keys[start] + (keys[end] - keys[start]) * eased;
+}
+
 float TweenGroup::GetValueAtPrecent(float precent, float overshootOrAmplitude) const {
     return _values.empty() ? 0 : Read(_values, _valueEaseTypes, precent, overshootOrAmplitude);
 }
@@ -100,29 +122,6 @@ Color TweenGroup::GetColorAtPrecent(float precent, Color defaultValue) const {
 
 Color TweenGroup::GetColorAtTime(float time, Color defaultValue) const {
     return GetColorAtPrecent(GetPrecent(time), defaultValue);
-}
-
-template <class T>
-T TweenGroup::Read(const SharedArray<T>& keys, const SharedArray<EaseType>& easeTypes, float precent,
-                   float overshootOrAmplitude) const {
-    precent = precent < 1 ? precent : 1; // beyond the end, and for not-a-number, the track rests at its end
-    std::size_t start = GetIndexStart(precent);
-    std::size_t end = 0;
-    GetSEIndex(keys, start, end);
-    if (start == end || _precents.size() < 2) {
-        return keys[start];
-    }
-
-    const float local = (precent - _precents[start]) / (_precents[start + 1] - _precents[start]);
-    const float eased = EaseManager::Evaluate(GetEaseType(easeTypes, start), local, 1, overshootOrAmplitude);
-
-    // A segment without length has no progress, and before the first key some kinds take the root of a
-    // negative number or grow without bound.
-    constexpr float farthestExtrapolation = 1e12f;
-    if (!(std::abs(eased) < farthestExtrapolation)) {
-        return keys[start];
-    }
-    return keys[start] + (keys[end] - keys[start]) * eased;
 }
 
 std::size_t TweenGroup::GetIndexStart(float precent) const {
