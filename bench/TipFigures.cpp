@@ -130,13 +130,20 @@ struct Collector : benchmark::BenchmarkReporter {
     std::map<std::string, std::vector<double>> times;
 };
 
-BENCHMARK(flatLoop)->Arg(1'000)->Arg(10'000)->MinTime(0.1)->Repetitions(5);
-BENCHMARK(updateTips)->Arg(1'000)->Arg(10'000)->MinTime(0.1)->Repetitions(5);
-BENCHMARK(showAndRetire)->Arg(1'000)->Arg(10'000)->MinTime(0.1)->Repetitions(5);
+BENCHMARK(flatLoop)->Arg(1'000)->Arg(10'000)->MinTime(0.1)->Repetitions(9);
+BENCHMARK(updateTips)->Arg(1'000)->Arg(10'000)->MinTime(0.1)->Repetitions(9);
+BENCHMARK(showAndRetire)->Arg(1'000)->Arg(10'000)->MinTime(0.1)->Repetitions(9);
 
 } // namespace
 
 Figures measureTips() {
+    // Shuffled, so that a busy spell of the machine does not fall on one figure or on its reference alone.
+    std::string program = "tovrelin-bench";
+    std::string shuffle = "--benchmark_enable_random_interleaving";
+    std::array arguments{program.data(), shuffle.data()};
+    int count = arguments.size();
+    benchmark::Initialize(&count, arguments.data());
+
     Collector results;
     benchmark::RunSpecifiedBenchmarks(&results);
 
