@@ -30,7 +30,8 @@ JsonNode JsonNode::parse(std::string_view text, const std::string& origin) {
         return true;
     };
     try {
-        const auto document = std::make_shared<Document>(origin, nlohmann::json::parse(text, limitDepth));
+        const auto document =
+            std::make_shared<Document>(Document{origin, nlohmann::json::parse(text, limitDepth)});
         return {document, document->root, ""};
     } catch (const nlohmann::json::exception& error) {
         // The library ends its message by quoting the text at fault, which may be a credential.

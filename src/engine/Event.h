@@ -20,7 +20,7 @@ template <class... Arguments>
 class Event {
 public:
     ListenerId add(std::function<void(Arguments...)> call) {
-        _listeners.push_back(std::make_shared<Listener>(std::move(call), ListenerId{++_lastId}));
+        _listeners.push_back(std::make_shared<Listener>(Listener{std::move(call), ListenerId{++_lastId}}));
         return _listeners.back()->id;
     }
 
