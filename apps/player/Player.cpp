@@ -29,7 +29,7 @@ Player::Player(const PlayerOptions& options)
     application.streamingAssetsPath = options.installation / "streaming";
     application.pluginsPath = options.installation / "plugins";
     application.systemLanguage = options.language;
-    application.isEditor = options.editor;
+    application.insideEditor = options.editor;
     application.internetReachable = [mode = options.network] {
         return mode == NetworkMode::Auto ? anyNetworkIsUp() : mode == NetworkMode::Online;
     };

@@ -42,7 +42,7 @@ Routine DownTest::GetText(std::string path, std::string fileName) {
 void DownTest::ShaderRecover(Handle<SceneObject> obj) {
     for (const Handle<Renderer>& renderer : obj->collectActive<Renderer>()) {
         if (Material& material = renderer->ownMaterial(); material.shader) {
-            material.shader = Shader::find(material.shader->name());
+            material.shader = Shader::builtIn(material.shader->name());
         }
     }
 }

@@ -29,7 +29,7 @@ void paintLabel(Painter& painter, const TextLabel& label, const PlacedWidget& pl
         }
     }();
     const Texture& text =
-        painter.textures.text({label.text(), truncateTo<int>(label.fontSize * placed.pixelsPerUnit),
+        painter.textures.text({label.text(), truncateTo<int>(label.fontSize * placed.pixelsPerCanvasUnit),
                                truncateTo<std::int16_t>(placed.rect.size.x), lineAlignment});
     painter.image(text, aligned(text.size, placed.rect, pivot), label.color);
 }
@@ -38,7 +38,7 @@ void paintPanel(Painter& painter, const Panel& panel, const PlacedWidget& placed
     if (panel.image) {
         painter.image(painter.textures.sprite(panel.image), placed.rect, panel.color);
     } else {
-        painter.fill(placed.rect, panel.color, panel.cornerRadius * placed.pixelsPerUnit);
+        painter.fill(placed.rect, panel.color, panel.cornerRadius * placed.pixelsPerCanvasUnit);
     }
 }
 

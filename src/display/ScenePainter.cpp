@@ -29,7 +29,7 @@ struct VisiblePicture {
 
 std::optional<Picture> pictureOf(Handle<Renderer> renderer, Textures& textures) {
     if (const auto sprite = renderer.as<SpriteRenderer>(); sprite && sprite->sprite) {
-        return Picture{&textures.sprite(sprite->sprite), 1 / Sprite::pixelsPerUnit, sprite->color};
+        return Picture{&textures.sprite(sprite->sprite), 1 / Sprite::pixelsPerSceneUnit, sprite->color};
     }
     if (const auto mesh = renderer.as<TextMesh>()) {
         // Rasterised at one size and stretched, so that a text that grows or shrinks is not drawn anew.
@@ -82,7 +82,7 @@ std::vector<VisiblePicture> findVisible(const Camera& camera, Textures& textures
 } // namespace
 
 void paintScene(Painter& painter) {
-    const Handle<Camera> camera = Camera::main();
+    const Handle<Camera> camera = Camera::findMain();
     painter.clear(camera ? camera->background : Color(0, 0, 0, 1));
     if (!camera) {
         return;

@@ -87,7 +87,7 @@ void Window::pollInput() {
     Screen::get().size = size;
 
     // Both do nothing if the screen saver is already so.
-    if (Screen::get().sleepTimeout == Screen::neverSleep) {
+    if (Screen::get().sleepTimeout == Screen::noTimeout) {
         SDL_DisableScreenSaver();
     } else {
         SDL_EnableScreenSaver();

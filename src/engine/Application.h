@@ -25,7 +25,7 @@ public:
     std::string pluginsPath;
 
     SystemLanguage systemLanguage = SystemLanguage::Other;
-    bool isEditor = false;
+    bool insideEditor = false;
 
     /// Asked anew each time, since a network comes and goes.
     std::function<bool()> internetReachable = [] { return false; };
@@ -43,12 +43,12 @@ private:
 
 class Screen : public Service<Screen> {
 public:
-    static constexpr int neverSleep = -1;
+    static constexpr int noTimeout = -1;
 
     /// In pixels.
     Vec2 size{1200, 800};
 
-    /// `neverSleep`, or any other value to leave the time-out to the system.
+    /// `noTimeout`, or any other value to leave the time-out to the system.
     int sleepTimeout = 0;
 };
 

@@ -4,7 +4,7 @@
 #include "engine/Guarded.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/BuiltInResources.h"
 
 namespace tovrelin {
 
@@ -22,7 +22,7 @@ StartedRoutine Component::start(Routine routine) {
 
 void Component::editFields(std::string_view edits) {
     const References references{[](const JsonNode& name) { return Scene::get().require(name.asString()); },
-                                Resources::get().source()};
+                                BuiltInResources::get().source()};
     Fields::fill(*this, JsonNode::parse(edits, "the edit of \"" + _object->name() + '"'), references);
     guarded([this] { onFieldEdited(); });
 }

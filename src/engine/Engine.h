@@ -5,7 +5,7 @@
 #include "engine/Scene.h"
 #include "engine/TypeRegistry.h"
 #include "engine/Workers.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/BuiltInResources.h"
 #include "engine/ui/Gui.h"
 
 #include <deque>
@@ -47,7 +47,7 @@ private:
     Application _application;
     Screen _screen;
     TypeRegistry _types;
-    Resources _resources;
+    BuiltInResources _resources;
     Workers _workers;
     RoutineScheduler _routines;
     Scene _scene;

@@ -2,7 +2,7 @@
 
 #include "base/File.h"
 #include "engine/ObjectReader.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/BuiltInResources.h"
 
 namespace tovrelin {
 
@@ -28,7 +28,7 @@ void Scene::load(const std::string& name) {
         throw ArgumentError('"' + name + "\" is not the name of a scene");
     }
     _loadedScene =
-        ObjectReader::readScene(JsonNode::load(_folder / (name + ".json")), Resources::get().source());
+        ObjectReader::readScene(JsonNode::load(_folder / (name + ".json")), BuiltInResources::get().source());
 }
 
 Handle<SceneObject> Scene::find(std::string_view name) {

@@ -22,7 +22,7 @@ void Main::listFields(Fields& fields) {
 }
 
 void Main::onFirstFrame() {
-    Screen::get().sleepTimeout = Screen::neverSleep;
+    Screen::get().sleepTimeout = Screen::noTimeout;
     isDebug = Settings::get().getInt(DEBUGLOGSTRING, 0) == 1 ||
               DonotDisetroy::NameOf(donotDistroy->StoreName).find("Debug") != std::string_view::npos;
     Log::info("isDebug========" + boolText(isDebug));

@@ -62,7 +62,7 @@ TEST_F(LoaderTest, DownTestPlacesTwoTemplatesAndCanRecoverTheirShaders) {
 
     const Handle<Renderer> hero = loader->object().children().at(0)->require<Renderer>();
     const std::shared_ptr<Material> bundled = hero->material();
-    const std::shared_ptr<Shader> installed = Shader::find("Additive");
+    const std::shared_ptr<Shader> installed = Shader::builtIn("Additive");
     hero->object().setActive(false);
     loader->ShaderRecover(&loader->object());
     EXPECT_EQ(hero->material(), bundled);

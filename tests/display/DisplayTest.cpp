@@ -42,7 +42,7 @@ TEST_F(PainterTest, SpritesAreSortedBlendedAndCulled) {
     EXPECT_EQ(paint(), red);
     far->sortingOrder = 1;
     EXPECT_EQ(paint(), green);
-    far->setMaterial(Resources::get().load<Material>("Light"));
+    far->setMaterial(BuiltInResources::get().load<Material>("Light"));
     EXPECT_EQ(paint(), yellow);
 
     far->object().local = {.position = {0, 0, -100}, .scale = Vec3(100)};
@@ -76,7 +76,7 @@ TEST_F(WindowTest, FollowsMinimisingClosingAndTheSleepTimeout) {
     window.pollInput();
     EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 
-    Screen::get().sleepTimeout = Screen::neverSleep;
+    Screen::get().sleepTimeout = Screen::noTimeout;
     for (const Uint8 change :
          {SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
         SDL_Event event{SDL_WINDOWEVENT};

@@ -153,7 +153,7 @@ TEST_F(ScenePoolTest, AMissingTemplateIsLoggedAndPoisonsNoLaterCall) {
     EXPECT_EQ(clones.totalCacheCount() + clones.totalUsingCount(), 0);
 
     addResource("Text.template.json", R"({"name": "text", "components": [{"type": "TextMesh"}]})");
-    clones.prefab = Resources::get().load<ObjectTemplate>("Text");
+    clones.prefab = BuiltInResources::get().load<ObjectTemplate>("Text");
     clones.Recycle(clones.Allocate());
     clones.Allocate();
     clones.RecycleAll();

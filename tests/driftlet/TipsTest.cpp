@@ -172,8 +172,8 @@ TEST_F(TipsTest, OfTwoEntriesForACharacterTheLaterHoldsAndAnEmptyOneIsRefused) {
                 R"({"type": "SpriteFont", "chars": [{"charCode": "中", "sprite": "digits/1"},
                                                                       {"charCode": "中文", "sprite": "digits/2"}]})");
     addResource("Empty.data.json", R"({"type": "SpriteFont", "chars": [{"sprite": "digits/1"}]})");
-    EXPECT_EQ(Resources::get().load<SpriteFont>("Twice")->GetChar(u'中').sprite->name(), "digits/2");
-    EXPECT_ERROR(Resources::get().load<SpriteFont>("Empty"), "charCode");
+    EXPECT_EQ(BuiltInResources::get().load<SpriteFont>("Twice")->GetChar(u'中').sprite->name(), "digits/2");
+    EXPECT_ERROR(BuiltInResources::get().load<SpriteFont>("Empty"), "charCode");
 }
 
 TEST_F(TipsTest, TipsDestroyedFromOutsideAreDropped) {

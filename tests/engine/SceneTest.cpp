@@ -157,7 +157,7 @@ TEST_F(SceneTest, ATemplatesReferencesPointIntoEachInstance) {
     addResource("Pair.template.json", R"({"name": "pair", "position": [1, 0, 0],
         "components": [{"type": "Witness", "peer": "inner"}],
         "children": [{"name": "inner", "components": [{"type": "Witness"}]}]})");
-    const auto pair = Resources::get().load<ObjectTemplate>("Pair");
+    const auto pair = BuiltInResources::get().load<ObjectTemplate>("Pair");
     EXPECT_THAT(log, IsEmpty());
 
     const Handle<SceneObject> parent = Scene::get().create("parent");
@@ -170,7 +170,7 @@ TEST_F(SceneTest, ATemplatesReferencesPointIntoEachInstance) {
 
 TEST_F(SceneTest, AnAssetThatRefersToItselfIsAnErrorNotAnOverflow) {
     addResource("Loop.data.json", R"({"type": "Material", "shader": "Loop"})");
-    EXPECT_ERROR(Resources::get().load<Asset>("Loop"), "refers back to itself");
+    EXPECT_ERROR(BuiltInResources::get().load<Asset>("Loop"), "refers back to itself");
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPlacement) {

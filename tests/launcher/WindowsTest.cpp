@@ -61,7 +61,7 @@ TEST_F(WindowsTest, DecliningAsksWhetherToQuit) {
 }
 
 TEST_F(WindowsTest, AgreeingOfflineOnlySaysSo) {
-    Application::get().isEditor = true;
+    Application::get().insideEditor = true;
     launcher->donotDistroy->StoreName = DonotDisetroy::StoreNames::_233乐园;
     click(agreement->agreeButton);
     const auto box = topmost<W_Tip_Resources>();
@@ -82,7 +82,7 @@ TEST_F(WindowsTest, AgreeingOnlineBootsAgainAndIsStoredInTheEditorOnly) {
     EXPECT_THAT(log, HasInOrder({"USERUSERUSERUSER============", "InRealNameSuccess"}));
     EXPECT_EQ(settings.getInt("RealName", 0), 0);
 
-    Application::get().isEditor = true;
+    Application::get().insideEditor = true;
     click(StartupWindow::Open("W_UserAgreed")->require<W_UserAgreed>()->agreeButton);
     EXPECT_EQ(settings.getInt("RealName", 0), 1);
 }

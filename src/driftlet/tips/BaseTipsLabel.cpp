@@ -40,7 +40,7 @@ void BaseTipsLabel::Initial(OptionalText txt, Vec3 pos, Color color, bool faceTo
     SetColor(color);
     UpdateValues(0);
     if (faceToCamera) {
-        const Handle<Camera> camera = Camera::main();
+        const Handle<Camera> camera = Camera::findMain();
         if (!camera) {
             throw LookupError("a tip cannot face the camera: the scene has none");
         }

@@ -28,7 +28,7 @@ struct TextAsset : Asset {
 
 /// A PNG image. In the scene it is centred on its object.
 struct Sprite : Asset {
-    static constexpr float pixelsPerUnit = 100;
+    static constexpr float pixelsPerSceneUnit = 100;
 
     explicit Sprite(std::string png) : png(std::move(png)) {}
 

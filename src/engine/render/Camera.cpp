@@ -11,7 +11,7 @@
 
 namespace tovrelin {
 
-Handle<Camera> Camera::main() {
+Handle<Camera> Camera::findMain() {
     static Handle<Camera> cached;
     if (!cached || !cached->object().activeInHierarchy()) {
         cached = Scene::get().findFirst<Camera>();

@@ -18,7 +18,7 @@ public:
     Color background{0, 0, 0, 1};
 
     /// The first active camera of the scene; not set if there is none.
-    static Handle<Camera> main();
+    static Handle<Camera> findMain();
 
     /// Takes a world point to (x, y, _, w): w is its distance ahead, and x / w and y / w are its pixel.
     glm::mat4 worldToScreen() const;

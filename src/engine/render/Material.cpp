@@ -1,12 +1,12 @@
 #include "engine/render/Material.h"
 
 #include "engine/Fields.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/BuiltInResources.h"
 
 namespace tovrelin {
 
-std::shared_ptr<Shader> Shader::find(const std::string& name) {
-    return std::dynamic_pointer_cast<Shader>(Resources::get().source().find(name));
+std::shared_ptr<Shader> Shader::builtIn(const std::string& name) {
+    return std::dynamic_pointer_cast<Shader>(BuiltInResources::get().source().find(name));
 }
 
 void Shader::listFields(Fields& fields) {

@@ -14,7 +14,7 @@ public:
     bool additive = false;
 
     /// The installation's own shader of that name, as opposed to a bundle's copy; null if there is none.
-    static std::shared_ptr<Shader> find(const std::string& name);
+    static std::shared_ptr<Shader> builtIn(const std::string& name);
 
     void listFields(Fields& fields) override;
 };

@@ -9,11 +9,11 @@
 namespace tovrelin {
 namespace {
 
-Rect place(const Widget& widget, const Rect& enclosing, float pixelsPerUnit) {
+Rect place(const Widget& widget, const Rect& enclosing, float pixelsPerCanvasUnit) {
     const Vec3 position = widget.object().local.position;
     const auto corner = [&](Vec2 anchor, Vec2 offset) {
         return enclosing.corner + enclosing.size * anchor +
-               (offset + Vec2(position.x, -position.y)) * pixelsPerUnit;
+               (offset + Vec2(position.x, -position.y)) * pixelsPerCanvasUnit;
     };
     const Vec2 topLeft =
         corner({widget.anchors[0], widget.anchors[1]}, {widget.offsets[0], widget.offsets[1]});
@@ -22,18 +22,18 @@ Rect place(const Widget& widget, const Rect& enclosing, float pixelsPerUnit) {
     return {topLeft, bottomRight - topLeft};
 }
 
-void layOutChildren(const SceneObject& parent, const Rect& enclosing, float pixelsPerUnit,
+void layOutChildren(const SceneObject& parent, const Rect& enclosing, float pixelsPerCanvasUnit,
                     std::vector<PlacedWidget>& placed) {
     for (const auto& child : parent.children()) {
         if (!child->activeInHierarchy()) {
             continue;
         }
         const Handle<Widget> widget = child->find<Widget>();
-        const Rect rect = widget ? place(*widget, enclosing, pixelsPerUnit) : enclosing;
+        const Rect rect = widget ? place(*widget, enclosing, pixelsPerCanvasUnit) : enclosing;
         if (widget && widget->isLive()) {
-            placed.push_back({widget, rect, pixelsPerUnit});
+            placed.push_back({widget, rect, pixelsPerCanvasUnit});
         }
-        layOutChildren(*child, rect, pixelsPerUnit, placed);
+        layOutChildren(*child, rect, pixelsPerCanvasUnit, placed);
     }
 }
 
@@ -44,8 +44,9 @@ std::vector<PlacedWidget> Canvas::layOutAll() {
     std::vector<PlacedWidget> placed;
     for (const Handle<Canvas>& canvas : Scene::get().root().collectActive<Canvas>()) {
         if (canvas->isLive()) {
-            const float pixelsPerUnit = std::min(screen.x, screen.y) / std::max(canvas->shortSide, 1.0f);
-            layOutChildren(canvas->object(), {Vec2(0), screen}, pixelsPerUnit, placed);
+            const float pixelsPerCanvasUnit =
+                std::min(screen.x, screen.y) / std::max(canvas->shortSide, 1.0f);
+            layOutChildren(canvas->object(), {Vec2(0), screen}, pixelsPerCanvasUnit, placed);
         }
     }
     return placed;

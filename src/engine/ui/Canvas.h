@@ -11,7 +11,7 @@ struct PlacedWidget {
 
     /// In pixels.
     Rect rect;
-    float pixelsPerUnit;
+    float pixelsPerCanvasUnit;
 };
 
 /// Lays the widgets under it out over the whole screen. Later objects lie on top of earlier ones.

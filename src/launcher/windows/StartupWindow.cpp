@@ -2,13 +2,13 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/assets/BuiltInResources.h"
 #include "engine/assets/ObjectTemplate.h"
-#include "engine/assets/Resources.h"
 
 namespace tovrelin {
 
 Handle<SceneObject> StartupWindow::Open(const std::string& name) {
-    const auto window = Resources::get().load<ObjectTemplate>(name);
+    const auto window = BuiltInResources::get().load<ObjectTemplate>(name);
     return window->instantiate(*Scene::get().require("Canvas"));
 }
 

@@ -38,7 +38,7 @@ void W_UserAgreed::Agree() {
         return;
     }
 
-    if (Application::get().isEditor) {
+    if (Application::get().insideEditor) {
         Settings::get().setInt("RealName", 1);
     }
     Main::DebugLog("USERUSERUSERUSER============");

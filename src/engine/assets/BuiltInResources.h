@@ -8,9 +8,9 @@
 namespace tovrelin {
 
 /// The assets that are built into the installation, as loose files in one folder.
-class Resources : public Service<Resources> {
+class BuiltInResources : public Service<BuiltInResources> {
 public:
-    explicit Resources(const std::filesystem::path& folder);
+    explicit BuiltInResources(const std::filesystem::path& folder);
 
     AssetSource& source() const { return *_source; }
 

@@ -1,4 +1,4 @@
-#include "engine/assets/Resources.h"
+#include "engine/assets/BuiltInResources.h"
 
 #include "base/File.h"
 
@@ -35,6 +35,7 @@ private:
 
 } // namespace
 
-Resources::Resources(const std::filesystem::path& folder) : _source(std::make_shared<AssetFolder>(folder)) {}
+BuiltInResources::BuiltInResources(const std::filesystem::path& folder)
+    : _source(std::make_shared<AssetFolder>(folder)) {}
 
 } // namespace tovrelin
