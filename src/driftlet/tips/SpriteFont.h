@@ -20,6 +20,10 @@ struct SpriteChar {
 /// A fixed-width font with one sprite for each character.
 class SpriteFont : public tovrelin::DataAsset {
 public:
+    /// How an editor offers to create one.
+    static constexpr const char* menuName = "SpriteFont";
+    static constexpr const char* defaultAssetName = "New Sprite Fnt";
+
     std::vector<SpriteChar> chars;
 
     /// The advance of every character, in the label's units.
