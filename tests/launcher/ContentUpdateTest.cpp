@@ -1,5 +1,8 @@
 #include "LauncherTest.h"
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 namespace tovrelin::test {
 namespace {
 
@@ -119,6 +122,26 @@ TEST_F(ContentUpdateTest, ARecoveryFromTheVersionAssetHandsOverOnce) {
     EXPECT_EQ(handOvers(), 1);
     EXPECT_EQ(catalog.initializations.calls, 1);
     EXPECT_THAT(server.requests(), IsEmpty());
+}
+
+TEST_F(ContentUpdateTest, ARecoveryGoesOnIfItsFolderCannotBeDeleted) {
+    const auto check = catalog.checks.queuePending();
+    stepUntilLogged("InInGetHotfix");
+    write(recoveryFolder / "file", "");
+    for (const fs::path& path : {folder.path(), folder / "data", recoveryFolder}) {
+        fs::permissions(path, fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    }
+    fs::permissions(recoveryFolder, fs::perms::owner_write, fs::perm_options::remove);
+
+    constexpr uid_t nobody = 65534; // root would not be stopped by permissions
+    ::setfsuid(nobody);
+    check.fail(failure("unreachable"));
+    step();
+    ::setfsuid(::geteuid());
+    fs::permissions(recoveryFolder, fs::perms::owner_all);
+
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("My could not be deleted")));
+    EXPECT_EQ(catalog.checks.calls, 2);
 }
 
 TEST_F(ContentUpdateTest, ARecoveryDeletesNothingOutsideItsFolder) {
