@@ -64,6 +64,16 @@ bool BaseTipsLabel::UpdateLabel(float dt) {
     return running;
 }
 
+void BaseTipsLabel::Prefetch() const {
+    __builtin_prefetch(&_timer);
+    if (target) {
+        __builtin_prefetch(&target->local);
+    }
+    if (tweenPos) {
+        tweenPos->PrefetchVectors();
+    }
+}
+
 void BaseTipsLabel::UpdateValues(float t) {
     const TipsDocker& docker = *tipsDocker;
     if (const auto& track = docker.tweenColor()) {

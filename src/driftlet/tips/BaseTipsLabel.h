@@ -65,6 +65,9 @@ protected:
 
     virtual void Reset();
 
+    /// Asks the processor for the memory that the next update will touch. It changes nothing.
+    virtual void Prefetch() const;
+
     /// `t` is the fraction of the tip's life that has passed.
     virtual void UpdateSortingOrder(float t) = 0;
     void UpdateValues(float t);

@@ -68,6 +68,16 @@ void SpriteLabel::ClearChars() {
     _sprites.clear();
 }
 
+void SpriteLabel::Prefetch() const {
+    BaseTipsLabel::Prefetch();
+    for (const Character& character : _sprites) {
+        if (character.renderer) {
+            __builtin_prefetch(&character.renderer->sortingOrder);
+            __builtin_prefetch(&character.renderer->color.a);
+        }
+    }
+}
+
 void SpriteLabel::UpdateSortingOrder(float t) {
     const std::int32_t order = GetSortingOrder(t);
     for (const Character& character : _sprites) {

@@ -29,6 +29,7 @@ public:
 protected:
     void onFirstFrame() override { Layout(); }
     void onFieldEdited() override { Layout(); }
+    void Prefetch() const override;
     void UpdateSortingOrder(float t) override;
 
 private:
