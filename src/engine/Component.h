@@ -80,8 +80,8 @@ struct ComponentType {
                 throw ArgumentError(typeName(typeid(T)) + " is abstract and cannot be added to an object");
             }
         };
-        return {create,
-                [](const Component* component) { return dynamic_cast<const T*>(component) != nullptr; }};
+        const auto includes = [](const Component* other) { return dynamic_cast<const T*>(other) != nullptr; };
+        return {create, includes};
     }
 
     std::unique_ptr<Component> (*create)();

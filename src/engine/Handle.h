@@ -57,8 +57,8 @@ class Handle {
 public:
     Handle() = default;
 
-    template <std::derived_from<Tracked> U>
-    requires std::derived_from<U, T> Handle(U* target)
+    template <std::derived_from<T> U>
+    Handle(U* target)
         : _target(target), _id(target ? static_cast<const Tracked*>(target)->_id : Tracked::Id{}) {}
 
     template <std::derived_from<T> U>

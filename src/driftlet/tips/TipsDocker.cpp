@@ -98,7 +98,7 @@ void TipsDocker::AdoptNewTip(PoolableGObject& tip) {
 
 void TipsDocker::ShowTips(Vec3 position, OptionalText text, Color color, float fontScale) {
     if (const char* fault = FindConfigurationFault(); fault != nullptr || !_pool) {
-        throw Error(Complaint(fault ? fault : "it was not configured and active when it was created"));
+        throw Error(Complaint(fault ? fault : "it has never been active, or had no keys when it first was"));
     }
     std::shared_ptr<TweenGroup> track = MakePositionTrack();
 
