@@ -80,6 +80,13 @@ TEST_F(PlayerTest, ALogicModuleCanShowTips) {
     EXPECT_EQ(player.stop(SIGTERM), 0);
 }
 
+TEST_F(PlayerTest, ALogicModuleCanSendABundleBackToItsBuiltInCopy) {
+    repack("1.0.1", [](const fs::path& source) { write(source / "HotUpdate.dll", moduleBytes("Scenario")); });
+    serve();
+    Process player(command("online"), {"SCENARIO=built-in copy"});
+    EXPECT_EQ(player.awaitLine("the versions are"), "the versions are 1.0.1 1.0.0");
+}
+
 TEST_F(PlayerTest, AWorkerThatDiesOfAnExceptionIsReportedOnceBeforeTheProcessAborts) {
     installLogic(moduleBytes("Scenario"));
     Process player(command("offline"), {"SCENARIO=dying worker"});

@@ -4,6 +4,7 @@
 #include "driftlet/tips/TipsDocker.h"
 #include "engine/render/Renderers.h"
 #include "launcher/Main.h"
+#include "launcher/Version.h"
 #include "platform/code/Module.h"
 
 #include <cstdlib>
@@ -25,6 +26,17 @@ Routine showTip() {
     Log::info("the tip shows" + sprites);
 }
 
+Routine readVersionTwice() {
+    std::string versions;
+    for (int i = 0; i < 2; ++i) {
+        const auto load = ContentCatalog::get().load("VersionAsset");
+        co_await load;
+        versions += ' ' + loadedAsset<Version>(load, "VersionAsset")->version;
+        Main::Inst()->bundleNames = {"version"};
+    }
+    Log::info("the versions are" + versions);
+}
+
 [[gnu::noinline]] void failOnWorker() {
     throw std::runtime_error("the worker failed");
 }
@@ -33,6 +45,8 @@ void openUpdateUI() {
     const std::string_view scenario = std::getenv("SCENARIO");
     if (scenario == "tip") {
         Main::Inst()->start(showTip());
+    } else if (scenario == "built-in copy") {
+        Main::Inst()->start(readVersionTwice());
     } else if (scenario == "session") {
         Morvask::Corvane::init("key", "channel");
     } else if (scenario == "dying worker") {
