@@ -15,6 +15,11 @@ SiteServer::SiteServer(std::filesystem::path site, Options options)
                      : std::make_unique<httplib::Server>();
     _server->Get(".*", [this](const auto& request, auto& response) { answer(request, response); });
 
+    // By default the library lets two servers share a port, and each would then answer some of the requests.
+    _server->set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     const std::string host = "127.0.0.1";
     const int port = _options.port == 0 ? _server->bind_to_any_port(host)
                                         : (_server->bind_to_port(host, _options.port) ? _options.port : -1);
