@@ -2,7 +2,6 @@
 
 #include "base/File.h"
 
-#include <algorithm>
 #include <chrono>
 
 namespace sample {
@@ -54,11 +53,9 @@ void SiteServer::answer(const httplib::Request& request, httplib::Response& resp
     }
 
     const std::filesystem::path path = std::filesystem::path(request.path).relative_path();
-    const bool staysInside =
-        std::ranges::all_of(path, [](const auto& name) { return tovrelin::isPlainName(name.native()); });
     const bool authorised = request.get_header_value("X-Application-Id") == "sample-application" &&
                             request.get_header_value("X-Rest-Key") == "sample-rest-key";
-    if (!staysInside || !std::filesystem::is_regular_file(_site / path)) {
+    if (!tovrelin::isPlainPath(path) || !std::filesystem::is_regular_file(_site / path)) {
         response.status = 404;
     } else if (*path.begin() == "tables" && !authorised) {
         response.status = 401;

@@ -159,4 +159,8 @@ bool isPlainName(std::string_view name) {
     return !name.empty() && name.front() != '.' && std::ranges::all_of(name, isPlain);
 }
 
+bool isPlainPath(const std::filesystem::path& path) {
+    return std::ranges::all_of(path, [](const auto& element) { return isPlainName(element.native()); });
+}
+
 } // namespace tovrelin

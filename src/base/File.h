@@ -89,4 +89,7 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
 /// with no "." in front.
 bool isPlainName(std::string_view name);
 
+/// Whether every element of `path` is a plain name, so that it stays inside the folder it is appended to.
+bool isPlainPath(const std::filesystem::path& path);
+
 } // namespace tovrelin

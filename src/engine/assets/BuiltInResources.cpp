@@ -2,8 +2,6 @@
 
 #include "base/File.h"
 
-#include <algorithm>
-
 namespace tovrelin {
 namespace {
 
@@ -14,9 +12,7 @@ public:
 private:
     std::optional<AssetFile> read(const std::string& name) const override {
         // A name may lead into a subfolder, but never out of this one.
-        const std::filesystem::path relative(name);
-        if (!std::ranges::all_of(relative,
-                                 [](const auto& element) { return isPlainName(element.native()); })) {
+        if (!isPlainPath(name)) {
             return std::nullopt;
         }
         for (const AssetEnding& ending : assetEndings) {
