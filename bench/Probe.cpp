@@ -15,11 +15,6 @@ namespace tovrelin::bench {
 namespace {
 
 namespace fs = std::filesystem;
-using Steady = std::chrono::steady_clock;
-
-double millisecondsSince(Steady::time_point begun) {
-    return std::chrono::duration<double, std::milli>(Steady::now() - begun).count();
-}
 
 double peakMebibytes() {
     std::ifstream status("/proc/self/status");

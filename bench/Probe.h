@@ -2,7 +2,15 @@
 
 #include "support/SampleGame.h"
 
+#include <chrono>
+
 namespace tovrelin::bench {
+
+using Steady = std::chrono::steady_clock;
+
+inline double millisecondsSince(Steady::time_point begun) {
+    return std::chrono::duration<double, std::milli>(Steady::now() - begun).count();
+}
 
 /// One start of the real player, up to the hand-over. Times are milliseconds.
 struct Start {

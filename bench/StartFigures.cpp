@@ -1,7 +1,6 @@
 #include "Figures.h"
 #include "Probe.h"
 
-#include <chrono>
 #include <random>
 
 namespace tovrelin::bench {
@@ -36,9 +35,9 @@ void publishBundleOf(const SampleGame& game, std::size_t mebibytes) {
 }
 
 double millisecondsOf(const Process::Words& command) {
-    const auto begun = std::chrono::steady_clock::now();
+    const Steady::time_point begun = Steady::now();
     run(command);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begun).count();
+    return millisecondsSince(begun);
 }
 
 } // namespace
