@@ -5,10 +5,10 @@
 
 #include <glm/geometric.hpp>
 #include <glm/matrix.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace tovrelin {
 
@@ -85,7 +85,7 @@ Vec3 SceneObject::forward() const {
 void SceneObject::setForward(Vec3 direction) {
     const float pitch = std::atan2(-direction.y, std::hypot(direction.x, direction.z));
     const float yaw = std::atan2(direction.x, direction.z);
-    const Transform world{.eulerAngles = Vec3(pitch, yaw, 0) * (180 / std::numbers::pi_v<float>)};
+    const Transform world{.eulerAngles = glm::degrees(Vec3(pitch, yaw, 0))};
     local.setRotation(glm::transpose(_parent->worldRotation()) * world.rotation());
 }
 

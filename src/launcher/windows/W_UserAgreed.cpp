@@ -42,7 +42,7 @@ void W_UserAgreed::Agree() {
         Settings::get().setInt("RealName", 1);
     }
     Main::DebugLog("USERUSERUSERUSER============");
-    launcher->start(launcher->RealNameSuccess());
+    launcher->InRealName();
     Close();
 }
 
