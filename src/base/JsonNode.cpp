@@ -11,6 +11,16 @@
 #include <utility>
 
 namespace tovrelin {
+namespace {
+
+/// Whether anything lies more than `levels` below `value`. It looks no deeper than that.
+bool isDeeperThan(const nlohmann::json& value, int levels) {
+    return value.is_structured() && std::any_of(value.begin(), value.end(), [levels](const auto& inner) {
+               return levels == 0 || isDeeperThan(inner, levels - 1);
+           });
+}
+
+} // namespace
 
 struct JsonNode::Document {
     std::string origin;
@@ -21,17 +31,14 @@ JsonNode::JsonNode(std::shared_ptr<const Document> document, const nlohmann::jso
     : _document(std::move(document)), _value(&value), _path(std::move(path)) {}
 
 JsonNode JsonNode::parse(std::string_view text, const std::string& origin) {
-    // Whatever walks a document does so by recursion, and some documents come from the network.
-    const auto limitDepth = [&origin](int depth, nlohmann::json::parse_event_t, const nlohmann::json&) {
+    try {
+        const auto document = std::make_shared<Document>(Document{origin, nlohmann::json::parse(text)});
+        // The parser does not recurse, but whatever walks a document does. The depth is checked afterwards
+        // because a parse callback makes the library quadratic in the number of siblings.
         constexpr int deepest = 100;
-        if (depth > deepest) {
+        if (isDeeperThan(document->root, deepest)) {
             throw FormatError(origin + ": nested too deeply");
         }
-        return true;
-    };
-    try {
-        const auto document =
-            std::make_shared<Document>(Document{origin, nlohmann::json::parse(text, limitDepth)});
         return {document, document->root, ""};
     } catch (const nlohmann::json::exception& error) {
         // The library ends its message by quoting the text at fault, which may be a credential.
