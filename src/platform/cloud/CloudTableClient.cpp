@@ -24,7 +24,7 @@ void CloudTableClient::beginRead(const std::string& table, const std::string& ob
 
     const HttpRequest request{
         .url = CloudService::get().url + '/' + table + '/' + objectId,
-        .sizeLimit = 1 << 20,
+        .sizeLimit = 16 << 10, // nobody signs a row, and its texts go on the screen
         .timeLimit = std::chrono::seconds(10),
         .headers = {"X-Application-Id: " + applicationId, "X-Rest-Key: " + restKey,
                     "Cache-Control: no-cache"},
