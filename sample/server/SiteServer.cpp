@@ -14,6 +14,10 @@ SiteServer::SiteServer(std::filesystem::path site, Options options)
                      : std::make_unique<httplib::Server>();
     _server->Get(".*", [this](const auto& request, auto& response) { answer(request, response); });
 
+    // As a content network would: a connection serves a whole download, and small answers leave at once.
+    _server->set_keep_alive_max_count(10'000);
+    _server->set_tcp_nodelay(true);
+
     // By default the library lets two servers share a port, and each would then answer some of the requests.
     _server->set_socket_options([](socket_t socket) {
         const int yes = 1;

@@ -30,6 +30,13 @@ bool isLoopback(const std::string& address) {
            (::inet_pton(AF_INET, host.c_str(), bytes.data()) == 1 && bytes[0] == 127);
 }
 
+/// The library keeps open connections in this handle. A worker has its thread to itself, so the requests of
+/// one piece of work share a connection, which closes when the work ends.
+CURLM* connectionsOfThisThread() {
+    thread_local const Owned<CURLM, curl_multi_cleanup> connections(curl_multi_init());
+    return connections.get();
+}
+
 class Transfer {
 public:
     Transfer(const HttpRequest& request, const std::string& caFile, const Http::Sink& sink)
@@ -59,14 +66,14 @@ public:
             set(CURLOPT_CAINFO, caFile.c_str());
             set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
         }
-        curl_multi_add_handle(_multi.get(), _easy.get());
+        curl_multi_add_handle(_multi, _easy.get());
     }
 
     Transfer(Transfer&&) = delete;
-    ~Transfer() { curl_multi_remove_handle(_multi.get(), _easy.get()); }
+    ~Transfer() { curl_multi_remove_handle(_multi, _easy.get()); }
 
     void run(const std::stop_token& stop) {
-        const std::stop_callback wakeUp(stop, [this] { curl_multi_wakeup(_multi.get()); });
+        const std::stop_callback wakeUp(stop, [this] { curl_multi_wakeup(_multi); });
         while (advance()) {
             if (stop.stop_requested()) {
                 fail("the request was given up");
@@ -76,14 +83,14 @@ public:
                 fail(fmt::format("timed out: nothing arrived for {} s", patience.count()));
             }
             constexpr int longestSleepMs = 200;
-            curl_multi_poll(_multi.get(), nullptr, 0, longestSleepMs, nullptr);
+            curl_multi_poll(_multi, nullptr, 0, longestSleepMs, nullptr);
         }
 
         if (_bodyError) {
             std::rethrow_exception(_bodyError);
         }
         int remaining = 0;
-        const CURLMsg* outcome = curl_multi_info_read(_multi.get(), &remaining);
+        const CURLMsg* outcome = curl_multi_info_read(_multi, &remaining);
         if (const CURLcode code = outcome ? outcome->data.result : CURLE_FAILED_INIT; code != CURLE_OK) {
             fail(_errorText[0] != '\0' ? _errorText.data() : curl_easy_strerror(code));
         }
@@ -100,7 +107,7 @@ private:
     /// Returns whether the transfer goes on.
     bool advance() {
         int running = 0;
-        if (const CURLMcode code = curl_multi_perform(_multi.get(), &running); code != CURLM_OK) {
+        if (const CURLMcode code = curl_multi_perform(_multi, &running); code != CURLM_OK) {
             fail(curl_multi_strerror(code));
         }
         return running > 0;
@@ -147,7 +154,7 @@ private:
     const Http::Sink& _sink;
     std::array<char, CURL_ERROR_SIZE> _errorText{};
     Owned<curl_slist, curl_slist_free_all> _headers;
-    Owned<CURLM, curl_multi_cleanup> _multi{curl_multi_init()};
+    CURLM* const _multi = connectionsOfThisThread();
     Owned<CURL, curl_easy_cleanup> _easy{curl_easy_init()};
     SteadyClock::time_point _lastActivity = SteadyClock::now();
     std::int64_t _received = 0;

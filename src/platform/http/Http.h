@@ -24,7 +24,7 @@ struct HttpRequest {
     /// A longer body fails the request.
     std::int64_t sizeLimit = 0;
 
-    /// For the whole request; zero leaves only the connect and stall time-outs.
+    /// For the whole request, redirects included; zero leaves only the connect and stall time-outs.
     std::chrono::seconds timeLimit{0};
 
     /// Lines of the form "Name: value".
@@ -36,7 +36,8 @@ struct HttpRequest {
 };
 
 /// HTTP and HTTPS requests, for workers. Certificates are verified, only status 200 is a success, and a
-/// server that takes 10 s to connect or stays silent for 10 s fails the request.
+/// server that takes 10 s to connect or stays silent for 10 s fails the request. The requests of one worker
+/// reuse their connections.
 class Http : public Service<Http> {
 public:
     using Sink = std::function<void(std::string_view)>;
