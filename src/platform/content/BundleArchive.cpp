@@ -6,9 +6,35 @@
 #include <unistd.h>
 #include <zip.h>
 
-namespace tovrelin {
+#include <algorithm>
+#include <atomic>
 
-BundleArchive::BundleArchive(const File& file) : _origin(file.name()) {
+namespace tovrelin {
+namespace {
+
+std::atomic<long> openArchives = 0;
+
+void closeArchive(zip_t* archive) {
+    zip_discard(archive);
+    --openArchives;
+}
+
+} // namespace
+
+BundleArchive::BundleArchive(const File& file) {
+    adopt(file);
+}
+
+BundleArchive::BundleArchive(std::function<File()> open) : _open(std::move(open)) {
+    adopt(_open());
+    // The other half is for the game, and for reading the archives that are closed.
+    if (openArchives > ::sysconf(_SC_OPEN_MAX) / 2) {
+        _zip.reset();
+    }
+}
+
+void BundleArchive::adopt(const File& file) {
+    _origin = file.name();
     // The library takes the descriptor over if it succeeds, so it gets a duplicate.
     const int descriptor = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
     zip_t* archive = zip_fdopen(descriptor, 0, nullptr);
@@ -16,23 +42,24 @@ BundleArchive::BundleArchive(const File& file) : _origin(file.name()) {
         ::close(descriptor);
         throw FormatError(_origin + ": not a readable bundle");
     }
-    _zip.reset(archive, zip_discard);
-}
+    ++openArchives;
+    _zip.reset(archive, closeArchive);
 
-std::vector<std::string> BundleArchive::assetNames() const {
-    const std::scoped_lock lock(_mutex);
-    std::vector<std::string> names;
-    for (zip_int64_t i = 0; i < zip_get_num_entries(_zip.get(), 0); ++i) {
-        const char* entry = zip_get_name(_zip.get(), i, 0);
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        const char* entry = zip_get_name(archive, i, 0);
         const std::string_view entryName = entry ? entry : "";
         if (const std::optional<AssetEnding> ending = assetEndingOf(entryName)) {
-            names.emplace_back(entryName.substr(0, entryName.size() - ending->text.size()));
+            _assetNames.emplace_back(entryName.substr(0, entryName.size() - ending->text.size()));
         }
     }
-    return names;
 }
 
 std::optional<AssetFile> BundleArchive::read(const std::string& assetName) const {
+    if (!_zip) {
+        const bool held = std::ranges::find(_assetNames, assetName) != _assetNames.end();
+        return held ? BundleArchive(_open()).read(assetName) : std::nullopt;
+    }
+
     const std::scoped_lock lock(_mutex);
     for (const AssetEnding& ending : assetEndings) {
         const std::string entryName = assetName + std::string(ending.text);
@@ -57,6 +84,14 @@ std::optional<AssetFile> BundleArchive::read(const std::string& assetName) const
         return asset;
     }
     return std::nullopt;
+}
+
+AssetFile BundleArchive::require(const std::string& assetName) const {
+    std::optional<AssetFile> file = read(assetName);
+    if (!file) {
+        throw LookupError(_origin + " holds no asset \"" + assetName + '"');
+    }
+    return *std::move(file);
 }
 
 } // namespace tovrelin
