@@ -21,6 +21,7 @@ Player::Player(const PlayerOptions& options)
           .publicKey = _config.publicKey,
           .applicationLine = _config.applicationLine,
           .essentialKeys = Main::EssentialKeys(),
+          .assetChecks = Main::BootChecks(_config.version),
       }),
       _engine(options.installation) {
     Application& application = Application::get();

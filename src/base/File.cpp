@@ -84,7 +84,13 @@ void File::sync() {
 }
 
 void File::fail(std::string_view action) const {
-    throw FileError(fmt::format("cannot {} {}: {}", action, _name, std::generic_category().message(errno)));
+    const int code = errno;
+    const auto message =
+        fmt::format("cannot {} {}: {}", action, _name, std::generic_category().message(code));
+    if (code == ENOSPC || code == EDQUOT || code == EFBIG) {
+        throw DiskFullError(message);
+    }
+    throw FileError(message);
 }
 
 AtomicFile::AtomicFile(std::filesystem::path destination)
@@ -131,6 +137,15 @@ void AtomicFile::commit() {
 
 bool AtomicFile::isTemporary(const std::filesystem::path& path) {
     return path.native().ends_with(temporaryEnding);
+}
+
+void AtomicFile::removeTemporaries(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ignored)) {
+        if (isTemporary(entry.path())) {
+            std::filesystem::remove(entry.path(), ignored);
+        }
+    }
 }
 
 std::string readFile(const std::filesystem::path& path) {

@@ -15,6 +15,11 @@ struct FileError : Error {
     using Error::Error;
 };
 
+/// A write found no room: the disk or the quota is full, or the file may not grow any larger.
+struct DiskFullError : FileError {
+    using FileError::FileError;
+};
+
 /// An open file. Every failure is a FileError.
 class File {
 public:
@@ -72,6 +77,9 @@ public:
 
     /// Whether `path` names a temporary file, such as a killed process leaves behind.
     static bool isTemporary(const std::filesystem::path& path);
+
+    /// Removes the temporary files of a folder, also those that are still being written.
+    static void removeTemporaries(const std::filesystem::path& folder);
 
 private:
     static File createTemporaryBeside(const std::filesystem::path& destination);

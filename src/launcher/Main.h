@@ -6,6 +6,7 @@
 #include "launcher/GameInst.h"
 #include "platform/cloud/CloudTableClient.h"
 #include "platform/content/ContentCatalog.h"
+#include "platform/content/ContentConfig.h"
 #include "platform/localization/Localization.h"
 
 #include <chrono>
@@ -101,6 +102,10 @@ public:
     /// Every key that a start loads or an update downloads: what the content catalog must keep whole.
     static std::vector<std::string> EssentialKeys();
 
+    /// What the boot needs of the assets that it reads. A release that fails these could stop every later
+    /// start before its version check, and with that every repair.
+    static AssetChecks BootChecks(const std::string& applicationVersion);
+
     /// The boot routine.
     Routine RealNameSuccess();
 
@@ -123,7 +128,7 @@ protected:
 
 private:
     /// How the boot goes on once an error recovery has got through to the catalog.
-    enum class AfterRecovery { Nothing, BootAgain, HandOver };
+    enum class AfterRecovery { Nothing, BootAgain };
 
     /// The interval of every progress poll, in seconds.
     static constexpr float UpdateTime = 0.2f;
@@ -142,13 +147,16 @@ private:
     Routine GetVersion();
     void OnVersionRead(const VersionRecord* resp, const ErrorReport* exception);
     static bool CheckVersionNew();
+    static void CheckVersionAsset(const std::string& applicationVersion, const AssetFile& file);
 
     // MainContentUpdate
     static std::vector<std::string> DownloadKeys();
     Routine HotFix();
     Routine GetHotfix(AfterRecovery next);
     Routine DownloadContent();
-    void OnError(const std::string& msg, AfterRecovery next);
+
+    /// Returns the content check that it starts.
+    StartedRoutine OnError(const std::string& msg, AfterRecovery next);
 
     // MainCodeLoading
     static std::vector<std::string> MetadataImageKeys();

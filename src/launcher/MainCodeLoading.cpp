@@ -7,6 +7,22 @@
 #include <algorithm>
 
 namespace tovrelin {
+namespace {
+
+void CheckTextAsset(const AssetFile& file) {
+    if (file.kind != AssetKind::Text) {
+        throw FormatError("it is not a text asset");
+    }
+}
+
+void CheckModule(const AssetFile& file) {
+    CheckTextAsset(file);
+    if (const char* defect = CodeRuntime::findDefect(file.bytes)) {
+        throw BadModuleError(defect);
+    }
+}
+
+} // namespace
 
 std::vector<std::string> Main::MetadataImageKeys() {
     return {"Queries.image", "Core.image", "GameKitTools.image", "System.image"};
@@ -16,6 +32,15 @@ std::vector<std::string> Main::EssentialKeys() {
     std::vector<std::string> keys = DownloadKeys();
     std::ranges::move(MetadataImageKeys(), std::back_inserter(keys));
     return keys;
+}
+
+AssetChecks Main::BootChecks(const std::string& applicationVersion) {
+    AssetChecks checks{{"VersionAsset", std::bind_front(CheckVersionAsset, applicationVersion)},
+                       {"HotUpdate.dll", CheckModule}};
+    for (const std::string& key : MetadataImageKeys()) {
+        checks[key] = CheckTextAsset;
+    }
+    return checks;
 }
 
 Routine Main::LoadMetadataForAOTAssemblies() {
@@ -58,6 +83,9 @@ Routine Main::LoadMetadataForAOTAssembliesMine(std::vector<std::string> aotMetaA
 }
 
 Routine Main::SetHotUpdate() {
+    // Code cannot be unloaded, so the content must stay the one that this module was built for.
+    ContentCatalog::get().keepRelease();
+
     const std::vector<std::string> keys{"HotUpdate.dll"};
     co_await start(LoadMetadataForAOTAssembliesMine(keys));
 

@@ -76,8 +76,6 @@ Routine Main::GetHotfix(AfterRecovery next) {
 
     if (next == AfterRecovery::BootAgain) {
         start(RealNameSuccess());
-    } else if (next == AfterRecovery::HandOver) {
-        start(SetHotUpdate());
     }
 }
 
@@ -98,11 +96,13 @@ Routine Main::DownloadContent() {
     }
 
     const Operation<> download = ContentCatalog::get().downloadDependencies(keys);
-    last = 0;
+    std::int64_t previous = 0;
     while (!download.done()) {
+        // An overlapping download writes the same fields, so each poll starts from this run's own figures.
+        totalDownloadSize = size.result();
         curr = truncateTo<std::int64_t>(download.progress() * static_cast<float>(totalDownloadSize));
-        rate = static_cast<float>(curr - last) / UpdateTime;
-        last = curr;
+        rate = static_cast<float>(curr - previous) / UpdateTime;
+        last = previous = curr;
         InvokeWriter();
         co_await Seconds(UpdateTime);
     }
@@ -114,11 +114,12 @@ Routine Main::DownloadContent() {
     }
 }
 
-void Main::OnError(const std::string& msg, AfterRecovery next) {
+StartedRoutine Main::OnError(const std::string& msg, AfterRecovery next) {
     DeleteRecoveryFolder();
     // There is no limit on the attempts. The catalog spaces its checks out.
-    start(GetHotfix(next));
+    StartedRoutine recovery = start(GetHotfix(next));
     DebugLog("OnError:" + msg);
+    return recovery;
 }
 
 } // namespace tovrelin

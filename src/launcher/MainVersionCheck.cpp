@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
+#include "engine/assets/BuiltInResources.h"
 #include "launcher/Version.h"
 
 #include <array>
@@ -16,6 +17,11 @@ struct VersionNumbers {
     std::int32_t major;
     std::int32_t minor;
     std::int32_t patch;
+
+    /// Another major or minor version needs another installation; only a patch can arrive as content.
+    bool sharesLineWith(const VersionNumbers& other) const {
+        return major == other.major && minor == other.minor;
+    }
 };
 
 /// Absent unless the first three parts are integers. Further parts are ignored.
@@ -64,7 +70,9 @@ Routine Main::GetVersion() {
         InstallWriter([this] { return PercentText(GetLocalString("GetCurrentVersion")); });
         co_await start(PollPercentage(load));
         if (!load.succeeded()) {
-            OnError("CheckForCatalogUpdates Error\n" + load.error().text(), AfterRecovery::HandOver);
+            // One attempt at a repair. Further ones go on behind the game, which needs no version to start.
+            co_await OnError("CheckForCatalogUpdates Error\n" + load.error().text(), AfterRecovery::Nothing);
+            start(SetHotUpdate());
             co_return;
         }
         DebugLog("The version asset is loaded");
@@ -111,11 +119,31 @@ void Main::OnVersionRead(const VersionRecord* resp, const ErrorReport* exception
 bool Main::CheckVersionNew() {
     DebugLog("version==" + version.value_or("") + "AppVersion==" + assetVersion.value_or(""));
 
-    // Another major or minor version needs another installation; only a patch can arrive as content.
     const std::optional<VersionNumbers> local = ParseVersion(assetVersion.value_or(""));
     const std::optional<VersionNumbers> published = ParseVersion(version.value_or(""));
-    return local && published && published->major == local->major && published->minor == local->minor &&
-           published->patch > local->patch;
+    return local && published && published->sharesLineWith(*local) && published->patch > local->patch;
+}
+
+void Main::CheckVersionAsset(const std::string& applicationVersion, const AssetFile& file) {
+    if (file.kind != AssetKind::Data) {
+        throw FormatError("it is not a data asset: its file's name must end in \".data.json\"");
+    }
+    // Not through the type registry, which may by now know the game's classes; the next boot's will not.
+    const JsonNode node = JsonNode::parse(file.bytes, file.origin);
+    if (node["type"].asString() != "Version") {
+        node["type"].fail("expected \"Version\"");
+    }
+    Version asset;
+    Fields::fill(asset, node, {.object = nullptr, .assets = BuiltInResources::get().source()});
+
+    const std::optional<VersionNumbers> content = ParseVersion(asset.version);
+    if (!content) {
+        throw FormatError("the version \"" + asset.version + "\" is not major.minor.patch");
+    }
+    const std::optional<VersionNumbers> application = ParseVersion(applicationVersion);
+    if (!application || !content->sharesLineWith(*application)) {
+        throw FormatError("the version " + asset.version + " is not on the line of " + applicationVersion);
+    }
 }
 
 } // namespace tovrelin

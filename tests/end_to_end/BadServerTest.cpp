@@ -43,6 +43,18 @@ Answer half(bool thenStall) {
     };
 }
 
+/// Never silent for long, and never done.
+void dripping(const std::string&, httplib::Response& response) {
+    response.set_chunked_content_provider("", [](std::size_t, httplib::DataSink& sink) {
+        std::this_thread::sleep_for(100ms);
+        return sink.write("0", 1);
+    });
+}
+
+void padded(const std::string& body, httplib::Response& response) {
+    response.set_content(body + std::string(16 << 10, ' '), "");
+}
+
 /// Nothing listens on port 1, and only root could.
 void refusedConnection(const std::string&, httplib::Response& response) {
     response.set_redirect("http://127.0.0.1:1/");
@@ -70,6 +82,7 @@ struct Misbehaviour {
 const std::vector<Misbehaviour> misbehaviours{
     {"RowMissing", "/tables/", status(404), "status 404"},
     {"RowUnreadable", "/tables/", errorPage, "not valid JSON"},
+    {"RowTooLong", "/tables/", padded, "longer than"},
     {"RowStalls", "/tables/", half(true), "timed out"},
     {"CatalogRefused", "/catalog", refusedConnection, "connect"},
     {"CatalogMissing", "/catalog", status(404), "status 404"},
@@ -79,6 +92,7 @@ const std::vector<Misbehaviour> misbehaviours{
     {"CatalogFlippedBit", "/catalog", flippedBit, "signature"},
     {"CatalogEndless", "/catalog", endless, "longer than"},
     {"CatalogStalls", "/catalog", half(true), "timed out"},
+    {"CatalogDrips", "/catalog", dripping, "timed out"},
     {"CatalogOfAnotherKey", "/catalog", resigned([](Catalog&) {}, false), "signature"},
     {"CatalogReplayed", "/catalog", resigned([](Catalog& catalog) { catalog.serial = 0; }), "older"},
     {"CatalogOfAnotherLine", "/catalog", resigned([](Catalog& catalog) { catalog.applicationLine = "1.1"; }),

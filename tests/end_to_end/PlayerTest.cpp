@@ -6,12 +6,7 @@
 namespace tovrelin::test {
 namespace {
 
-class PlayerTest : public Test, public SampleGame {
-protected:
-    void installLogic(const std::string& bytes) const {
-        repack("1.0.0", [&bytes](const fs::path& source) { write(source / "HotUpdate.dll", bytes); });
-    }
-};
+class PlayerTest : public Test, public SampleGame {};
 
 using JavaPlayerTest = PlayerTest;
 

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <semaphore>
+#include <set>
 
 namespace tovrelin::test {
 namespace {
@@ -13,7 +14,24 @@ namespace {
 constexpr const char* whollyOld = "1.0.0/1.0.0";
 constexpr const char* whollyNew = "1.0.1/1.0.1";
 
-class UpdateTest : public Test, public SampleGame {};
+class UpdateTest : public Test, public SampleGame {
+protected:
+    /// Serves the site, but fails the first request whose path holds `part`.
+    void failOnce(const std::string& part) {
+        const auto failed = std::make_shared<std::atomic<bool>>();
+        serve({.interceptor = [=](const httplib::Request& request, httplib::Response& response) {
+            const bool fails = request.path.find(part) != std::string::npos && !failed->exchange(true);
+            response.status = fails ? 503 : 200;
+            return fails;
+        }});
+    }
+
+    Process::Words limited(const std::string& limit, const std::string& network) const {
+        Process::Words words = command(network);
+        words.insert(words.begin(), {"prlimit", limit});
+        return words;
+    }
+};
 
 TEST_F(UpdateTest, DownloadsOnlyWhatChangedAndKeepsItForOfflineStarts) {
     const sample::SiteServer& server = serve({.bytesPerSecond = 8'000'000});
@@ -31,10 +49,7 @@ TEST_F(UpdateTest, DownloadsOnlyWhatChangedAndKeepsItForOfflineStarts) {
 }
 
 TEST_F(UpdateTest, OverHttpsOnlyATrustedCertificateIsAccepted) {
-    run({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
-         "subjectAltName=IP:127.0.0.1", "-keyout", folder / "server.key", "-out", app / "server.pem"});
-    const auto& server =
-        serve({.certificateFile = app / "server.pem", .privateKeyFile = folder / "server.key"});
+    const sample::SiteServer& server = serveSecurely();
     Process player(command("online"));
     EXPECT_EQ(playOut(player), whollyOld);
     EXPECT_THAT(player.lines(), Contains(AllOf(StartsWith("[error]"), HasSubstr("certificate"))));
@@ -44,7 +59,7 @@ TEST_F(UpdateTest, OverHttpsOnlyATrustedCertificateIsAccepted) {
     EXPECT_EQ(play("online"), whollyNew);
 }
 
-TEST_F(UpdateTest, BeingKilledAtAnyRequestLeavesTheOldContent) {
+TEST_F(UpdateTest, BeingKilledAtAnyRequestLeavesTheOldContentAndLosesNoFinishedBundle) {
     for (const std::string stage : {"/tables/", "/catalog", "/version-", "/logic-", "/windows-"}) {
         const auto reached = std::make_shared<std::counting_semaphore<>>(0);
         const auto holdUp = [stage, reached](const httplib::Request& request, httplib::Response& response) {
@@ -66,10 +81,11 @@ TEST_F(UpdateTest, BeingKilledAtAnyRequestLeavesTheOldContent) {
         reached->acquire();
         player.stop(SIGKILL);
         EXPECT_EQ(play("offline"), whollyOld) << stage;
-        EXPECT_THAT(namesIn(cache / "bundles"), IsEmpty());
+        EXPECT_THAT(namesIn(cache / "bundles"), Each(EndsWith(".zip")));
     }
-    serve();
+    const sample::SiteServer& server = serve();
     EXPECT_EQ(play("online"), whollyNew);
+    EXPECT_THAT(server.requests(), ElementsAre(_, "/content/catalog", HasSubstr("/windows-")));
 }
 
 TEST_F(UpdateTest, BeingKilledOnceTheDownloadIsReportedLeavesTheNewContent) {
@@ -94,11 +110,10 @@ TEST_F(UpdateTest, QuittingDoesNotWaitForADownloadAndLeavesNothingHalfWritten) {
 
 TEST_F(UpdateTest, ADataFolderThatIsFullOrCannotBeWrittenLeavesTheOldContent) {
     serve();
-    Process::Words limited = command("online");
-    limited.insert(limited.begin(), {"prlimit", "--fsize=4000000"});
-    Process full(limited);
+    Process full(limited("--fsize=4000000", "online"));
     EXPECT_EQ(playOut(full), whollyOld);
     EXPECT_THAT(full.output(), HasSubstr("File too large"));
+    EXPECT_THAT(namesIn(cache / "bundles"), IsEmpty()) << "the game needs the space";
     EXPECT_EQ(play("offline"), whollyOld);
 
     // Permissions would not stop root, but a file in the folder's place stops everyone.
@@ -125,6 +140,93 @@ TEST_F(UpdateTest, AnInstallationWithADamagedCatalogRecoversFromTheServer) {
     serve();
     EXPECT_EQ(play("online"), whollyNew);
     EXPECT_EQ(play("offline"), whollyNew);
+}
+
+TEST_F(UpdateTest, AReleaseThatTheBootCannotUseIsRefusedAndTheNextOneArrives) {
+    struct Mistake {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* complaint;
+    };
+    const std::vector<Mistake> mistakes{
+        {"manifest.json", "VersionAsset.data.json", "VersionAsset.json", "VersionAsset.*not a data asset"},
+        {"VersionAsset.data.json", R"("Version")", R"("Shader")", "VersionAsset.*expected \"Version\""},
+        {"VersionAsset.data.json", R"("version")", R"("verison")", "VersionAsset.*unknown field"},
+        {"VersionAsset.data.json", R"("1.0.1")", "null", "VersionAsset.*not major.minor.patch"},
+        {"VersionAsset.data.json", "1.0.1", "1.0.1-hotfix", "VersionAsset.*not major.minor.patch"},
+        {"VersionAsset.data.json", "1.0.1", "1.1.0", "VersionAsset.*line"},
+        {"manifest.json", R"("file": "Core.image")", R"("file": "W_Back.template.json")",
+         "Core.image.*not a text asset"},
+        {"manifest.json", R"("file": "HotUpdate.dll")", R"("file": "W_Back.template.json")",
+         "HotUpdate.dll.*not a text asset"},
+        {"manifest.json", R"("file": "HotUpdate.dll")", R"("file": "Core.image")",
+         "HotUpdate.dll.*not a shared object"},
+    };
+    serve();
+    for (const Mistake& mistake : mistakes) {
+        repack("1.0.1", [&mistake](const fs::path& source) {
+            write(source / "Ballast", "");
+            write(source / "VersionAsset.json", readFile(source / "VersionAsset.data.json"));
+            replaceIn(source / mistake.file, mistake.from, mistake.to);
+        });
+        Process player(command("online"));
+        EXPECT_EQ(playOut(player), whollyOld) << mistake.complaint;
+        EXPECT_THAT(player.lines(), AllOf(Contains(StartsWith("[error]")).Times(1),
+                                          Contains(ContainsRegex(mistake.complaint))));
+    }
+    // This time there is nothing left to download.
+    EXPECT_EQ(play("online"), whollyOld);
+
+    repack("1.0.1", [](const fs::path&) {});
+    EXPECT_EQ(play("online"), whollyNew);
+}
+
+TEST_F(UpdateTest, AnUpdateThatCompletesAfterTheHandOverWaitsForTheNextStart) {
+    installLogic(moduleBytes("Scenario"));
+    for (const char* stage : {"/tables/", "/catalog"}) {
+        fs::remove_all(data);
+        failOnce(stage);
+        Process player(command("online"), {"SCENARIO=boot until updated"});
+        EXPECT_EQ(player.awaitLine("downloaded"), "downloaded: True, on content 1.0.0") << stage;
+        EXPECT_EQ(player.stop(SIGTERM), 0);
+        EXPECT_EQ(play("offline"), whollyNew);
+    }
+}
+
+TEST_F(UpdateTest, TheGamesOwnDownloadDoesNotTakeUpAFailedUpdate) {
+    installLogic(moduleBytes("Scenario"));
+    failOnce("/windows-");
+    Process player(command("online"), {"SCENARIO=own download"});
+    EXPECT_EQ(player.awaitLine("downloaded"), "downloaded: True, on content 1.0.0");
+    EXPECT_FALSE(fs::exists(cache / "catalog"));
+}
+
+TEST_F(UpdateTest, AReleaseMayHaveMoreBundlesThanTheProcessHasDescriptors) {
+    // The sample's menu is a template in the module's bundle, so it needs all of these open at once.
+    publishDependencies(110, 10);
+    serve();
+    for (const char* network : {"online", "offline"}) {
+        Process player(limited("--nofile=100", network));
+        EXPECT_EQ(playOut(player), whollyNew);
+        EXPECT_THAT(player.lines(), Each(Not(StartsWith("["))));
+    }
+}
+
+TEST_F(UpdateTest, ADownloadUsesOneConnection) {
+    publishDependencies(10, 10);
+    std::mutex mutex;
+    std::set<int> ports;
+    serve({.interceptor = [&](const httplib::Request& request, httplib::Response&) {
+        const std::scoped_lock lock(mutex);
+        if (request.path.ends_with(".zip")) {
+            ports.insert(request.remote_port);
+        }
+        return false;
+    }});
+    EXPECT_EQ(play("online"), whollyNew);
+    const std::scoped_lock lock(mutex);
+    EXPECT_THAT(ports, SizeIs(1));
 }
 
 } // namespace

@@ -58,6 +58,16 @@ TEST_F(ContentUpdateTest, AFailedDownloadIsSilentAndTheNextOneCountsFromZero) {
     }
 }
 
+TEST_F(ContentUpdateTest, OverlappingDownloadsEachMeasureTheirOwnSpeed) {
+    beginDownload(1000, 0.75f);
+    launcher->InRealName();
+    beginDownload(400, 0.125f);
+    EXPECT_EQ(status.back(), "Downloading：250B/s 50B/400B");
+    status.clear();
+    step(12);
+    EXPECT_THAT(status, ElementsAre("Downloading：0B/s 750B/1000B", "Downloading：0B/s 50B/400B"));
+}
+
 TEST_F(ContentUpdateTest, WithNothingToFetchItHandsOverAfterATenthOfASecond) {
     catalog.sizes.queueFailure("a failed query counts as nothing to fetch");
     stepUntil([this] { return catalog.sizes.calls == 1; });
@@ -118,8 +128,15 @@ TEST_F(ContentUpdateTest, ARecoveryFromTheInitialisationBootsAgainOnce) {
 
 TEST_F(ContentUpdateTest, ARecoveryFromTheVersionAssetHandsOverOnce) {
     catalog.loads.erase("VersionAsset");
-    catalog.checks.queueFailure("not yet");
+    const auto first = catalog.checks.queuePending();
+    const auto second = catalog.checks.queuePending();
+    EXPECT_EQ(handOvers(), 0);
+    first.fail(failure("not yet"));
     EXPECT_EQ(handOvers(), 1);
+
+    second.succeed();
+    EXPECT_EQ(handOvers(), 1);
+    EXPECT_EQ(catalog.sizes.calls, 1);
     EXPECT_EQ(catalog.initializations.calls, 1);
     EXPECT_THAT(server.requests(), IsEmpty());
 }

@@ -31,7 +31,7 @@ TEST_F(CodeRuntimeTest, BadBytesAreRefusedByNameAndSpoilNoLaterLoad) {
         {sound.substr(0, sound.size() - 1), "it is cut short"},
         {withoutSections, "it is cut short"},
         {moduleBytes("NoDescriptor"), "it exports no descriptor"},
-        {moduleBytes("OtherAbi"), "it is built for ABI 2"},
+        {moduleBytes("OtherAbi"), "it is built for ABI " + std::to_string(moduleAbi + 1)},
         {moduleBytes("Unresolved"), "functionOfALaterPlayer"},
     };
     for (const auto& entry : cases) {

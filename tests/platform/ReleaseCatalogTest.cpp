@@ -89,9 +89,8 @@ TEST_F(ReleaseCatalogTest, AnUpdateWithNothingToDownloadBecomesCurrentAtTheSizeQ
     EXPECT_EQ(text("logic"), "logic2");
 }
 
-TEST_F(ReleaseCatalogTest, AHalfDownloadedUpdateLeavesTheOldOneWholeAndIsSweptAway) {
+TEST_F(ReleaseCatalogTest, AHalfDownloadedUpdateLeavesTheOldOneWholeAndStaysUntilItIsReplaced) {
     ASSERT_TRUE(updateFully());
-    const Lines held = namesIn(cache / "bundles");
     fs::remove_all(site);
     pack(site, 3);
     flipABit(bundleFile(site, "art"));
@@ -99,12 +98,58 @@ TEST_F(ReleaseCatalogTest, AHalfDownloadedUpdateLeavesTheOldOneWholeAndIsSweptAw
     EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr(server.url() + "/bundles/art-"), HasSubstr("SHA-256"))));
     EXPECT_EQ(text("logic"), "logic2");
 
+    const Lines held = namesIn(cache / "bundles");
+    EXPECT_THAT(held, Contains(StartsWith("logic-")).Times(2));
     write(cache / "catalog.1234.partial", "");
     write(cache / "bundles/art.1234.partial", "");
     restart();
     EXPECT_EQ(text("logic"), "logic2");
     EXPECT_EQ(namesIn(cache / "bundles"), held);
+
+    pack(site, 4);
+    ASSERT_TRUE(updateFully());
+    restart();
+    EXPECT_THAT(namesIn(cache / "bundles"), ElementsAre(StartsWith("art-"), StartsWith("logic-")));
     EXPECT_THAT(namesIn(cache), ElementsAre("bundles", "catalog"));
+}
+
+TEST_F(ReleaseCatalogTest, AFailedDownloadEndsThePendingUpdate) {
+    fs::remove(bundleFile(site, "art"));
+    EXPECT_FALSE(updateFully());
+    EXPECT_TRUE(finished(catalog->downloadDependencies({"logic"})).succeeded());
+    EXPECT_EQ(text("logic"), "logic1");
+}
+
+TEST_F(ReleaseCatalogTest, AKeptReleaseServesTheGameWhileAnUpdateIsStoredForTheNextStart) {
+    ASSERT_TRUE(updateFully());
+    catalog->keepRelease();
+    pack(site, 3);
+    makePending();
+    EXPECT_TRUE(finished(catalog->downloadDependencies({"extra"})).succeeded());
+    EXPECT_THAT(server.requests(), Contains(HasSubstr("logic-")).Times(1));
+
+    EXPECT_TRUE(finished(catalog->downloadDependencies({"logic"})).succeeded());
+    EXPECT_THAT(finished(catalog->checkForUpdates()).result(), IsEmpty());
+    EXPECT_EQ(text("logic") + text("extra"), "logic2extra2");
+    EXPECT_THAT(server.requests(), Contains(HasSubstr("extra-")).Times(1));
+    restart();
+    EXPECT_EQ(text("logic"), "logic3");
+}
+
+TEST_F(ReleaseCatalogTest, AFileThatCannotBeOpenedIsNotDamaged) {
+    ASSERT_TRUE(updateFully());
+    for (const fs::path& file : {cache / "catalog", bundleFile(cache, "art")}) {
+        // Permissions would not stop root, but a link to a folder stops everyone.
+        fs::rename(file, folder / "aside");
+        fs::create_directory_symlink(site, file);
+        EXPECT_TRUE(restart());
+        EXPECT_EQ(text("logic"), "logic1");
+        EXPECT_TRUE(fs::is_symlink(file)) << file;
+
+        fs::rename(folder / "aside", file);
+        restart();
+        EXPECT_EQ(text("logic"), "logic2") << file;
+    }
 }
 
 TEST_F(ReleaseCatalogTest, AnUpdateThatCannotBeStoredDoesNotBecomeCurrent) {

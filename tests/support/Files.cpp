@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 
 namespace tovrelin::test {
 
@@ -49,6 +50,12 @@ void flipABit(const fs::path& file) {
     std::string bytes = readFile(file);
     bytes.at(bytes.size() / 2) ^= 1;
     write(file, bytes);
+}
+
+std::string noise(std::size_t size) {
+    std::vector<std::uint64_t> words(size / sizeof(std::uint64_t) + 1);
+    std::ranges::generate(words, std::mt19937_64(std::random_device{}()));
+    return {reinterpret_cast<const char*>(words.data()), size};
 }
 
 std::vector<std::string> namesIn(const fs::path& folder) {

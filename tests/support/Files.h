@@ -38,6 +38,9 @@ void replaceIn(const fs::path& file, std::string_view from, std::string_view to)
 
 void flipABit(const fs::path& file);
 
+/// Bytes that do not compress.
+std::string noise(std::size_t size);
+
 /// Sorted; none if there is no such folder.
 std::vector<std::string> namesIn(const fs::path& folder);
 

@@ -20,6 +20,14 @@ sample::SiteServer& SampleGame::serve(sample::SiteServer::Options options) {
     return *_server;
 }
 
+sample::SiteServer& SampleGame::serveSecurely(sample::SiteServer::Options options) {
+    options.certificateFile = app / "server.pem";
+    options.privateKeyFile = folder / "server.key";
+    run({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj", "/CN=test", "-addext",
+         "subjectAltName=IP:127.0.0.1", "-keyout", options.privateKeyFile, "-out", options.certificateFile});
+    return serve(std::move(options));
+}
+
 void SampleGame::useUrls(const std::string& contentUrl, const std::string& cloudUrl) const {
     auto config = nlohmann::json::parse(readFile(app / "app.json"));
     config["contentUrl"] = contentUrl;
@@ -36,6 +44,27 @@ void SampleGame::repack(const std::string& version, const std::function<void(con
     fs::remove_all(release);
     buildRelease(Manifest::load(source / "manifest.json"), PrivateKey::load(built("sample/publisher.key")),
                  release);
+}
+
+void SampleGame::installLogic(const std::string& bytes) const {
+    repack("1.0.0", [&bytes](const fs::path& source) { write(source / "HotUpdate.dll", bytes); });
+}
+
+void SampleGame::publishDependencies(int count, std::size_t size) const {
+    repack("1.0.1", [=](const fs::path& source) {
+        auto manifest = nlohmann::json::parse(readFile(source / "manifest.json"));
+        auto& bundles = manifest["bundles"];
+        const auto logic =
+            std::ranges::find(bundles, "logic", [](auto& each) { return each["name"]; }) - bundles.begin();
+        for (int i = 0; i < count; ++i) {
+            const std::string name = "art" + std::to_string(i);
+            write(source / name, noise(size));
+            bundles.push_back({{"name", name}, {"assets", {{{"key", name}, {"file", name}}}}});
+            bundles[logic]["dependencies"].push_back(name);
+        }
+        write(source / "manifest.json", manifest.dump());
+        write(source / "Ballast", "");
+    });
 }
 
 Process::Words SampleGame::command(const std::string& network, const Process::Words& more) const {

@@ -16,11 +16,20 @@ public:
 
     /// Serves the site, in place of any earlier server, and points the installation at it.
     sample::SiteServer& serve(sample::SiteServer::Options options = {});
+
+    /// The same over HTTPS, with a new certificate that it leaves in the installation as "server.pem".
+    sample::SiteServer& serveSecurely(sample::SiteServer::Options options = {});
     void useUrls(const std::string& contentUrl, const std::string& cloudUrl) const;
 
     /// Packs a release anew after `edit` has changed the folder of its manifest and files. Version 1.0.0 is
     /// the built-in release and 1.0.1 the published one.
     void repack(const std::string& version, const std::function<void(const fs::path& source)>& edit) const;
+
+    /// Replaces the built-in release's logic module.
+    void installLogic(const std::string& bytes) const;
+
+    /// Gives the published module that many further bundles to depend on, in place of the sample's ballast.
+    void publishDependencies(int count, std::size_t size) const;
 
     /// The command line of a headless start.
     Process::Words command(const std::string& network, const Process::Words& more = {}) const;

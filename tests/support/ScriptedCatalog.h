@@ -61,6 +61,7 @@ public:
     Operation<> initialize() override { return initializations.next(); }
     Operation<CatalogIds> checkForUpdates() override { return checks.next(); }
     Operation<std::int64_t> downloadSize(const Keys&) override { return sizes.next(); }
+    void keepRelease() override {}
     void release(const AnyOperation& operation) override { released.push_back(operation); }
 
     Operation<std::vector<ResourceLocator>> update(const CatalogIds& ids) override {

@@ -21,9 +21,11 @@ std::set<std::string> librariesWithImage;
 /// the same N and the loader would hand back this one in its place.
 std::list<File> moduleFiles;
 
-/// The loader maps segments without comparing them with the file's length, and the first touch beyond the
-/// end kills the process. Returns what is wrong, or null.
-const char* findElfDefect(std::string_view bytes) {
+} // namespace
+
+const char* CodeRuntime::findDefect(std::string_view bytes) {
+    // The loader maps segments without comparing them with the file's length, and the first touch beyond the
+    // end kills the process.
     const auto holds = [bytes](std::uint64_t offset, std::uint64_t size) {
         return offset <= bytes.size() && size <= bytes.size() - offset;
     };
@@ -56,8 +58,6 @@ const char* findElfDefect(std::string_view bytes) {
     return nullptr;
 }
 
-} // namespace
-
 std::string_view nameOf(ImageMode) {
     return "Superset";
 }
@@ -70,7 +70,7 @@ const Module& CodeRuntime::loadModule(std::string_view bytes, const std::string&
     const auto refusal = [&origin](std::string_view reason) {
         return BadModuleError(fmt::format("cannot load the module \"{}\": {}", origin, reason));
     };
-    if (const char* defect = findElfDefect(bytes)) {
+    if (const char* defect = findDefect(bytes)) {
         throw refusal(defect);
     }
 

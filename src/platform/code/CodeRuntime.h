@@ -23,6 +23,10 @@ std::string_view nameOf(ImageResult result);
 /// Loads code into the process, where it stays for good. Main thread only.
 class CodeRuntime {
 public:
+    /// What is wrong with a module's bytes, as far as that shows without loading them; null if nothing is.
+    /// Unlike the rest, any thread may call it.
+    static const char* findDefect(std::string_view bytes);
+
     /// Loads a shared object from its bytes. `origin` names it in errors and in stack text. A second module
     /// of the same name is accepted and listed after the first.
     static const Module& loadModule(std::string_view bytes, const std::string& origin);

@@ -11,7 +11,7 @@
 namespace tovrelin {
 
 /// Raised whenever a change to the engine or the toolkit breaks modules that were built before it.
-inline constexpr std::uint32_t moduleAbi = 1;
+inline constexpr std::uint32_t moduleAbi = 2;
 
 /// A public static method without parameters.
 struct ModuleMethod {

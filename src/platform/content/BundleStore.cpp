@@ -14,13 +14,28 @@ namespace fs = std::filesystem;
 
 constexpr const char* wrongHash = "its SHA-256 is not the catalog's";
 
+/// A file was read, and is not what the catalog says.
+struct WrongContentError : FormatError {
+    using FormatError::FormatError;
+};
+
+[[noreturn]] void throwMissing(const BundleInfo& bundle) {
+    throw LookupError("the bundle \"" + bundle.name + "\" is missing");
+}
+
+BundleStore::Archive openTrusted(const fs::path& path) {
+    return std::make_shared<BundleArchive>([path] { return File::open(path); });
+}
+
 BundleStore::Archive openVerified(const fs::path& path, const BundleInfo& bundle,
                                   const std::stop_token& stop) {
-    const File file = File::open(path);
-    if (file.size() != bundle.size || Sha256::ofFile(file, stop) != bundle.sha256) {
-        throw FormatError(file.name() + ": " + wrongHash);
-    }
-    return std::make_shared<BundleArchive>(file);
+    return std::make_shared<BundleArchive>([path, bundle, stop] {
+        File file = File::open(path);
+        if (file.size() != bundle.size || Sha256::ofFile(file, stop) != bundle.sha256) {
+            throw WrongContentError(file.name() + ": " + wrongHash);
+        }
+        return file;
+    });
 }
 
 } // namespace
@@ -32,12 +47,11 @@ std::string BundleStore::addressOf(const BundleInfo& bundle) const {
 
 BundleStore::Archive BundleStore::openIfHeld(const BundleInfo& bundle, const std::stop_token& stop) {
     if (isBuiltIn(bundle)) {
-        return std::make_shared<BundleArchive>(File::open(addressOf(bundle)));
+        return openTrusted(addressOf(bundle));
     }
 
     // An open file outlives its name, and only one that still has its name will be there at the next start.
-    std::error_code ignored;
-    if (!fs::exists(_config.cache / bundle.relativePath(), ignored)) {
+    if (!isCached(bundle)) {
         return nullptr;
     }
     std::unique_lock lock(_mutex);
@@ -51,12 +65,30 @@ BundleStore::Archive BundleStore::openIfHeld(const BundleInfo& bundle, const std
     return archive;
 }
 
+std::vector<BundleStore::Archive> BundleStore::openAllHeld(const std::vector<BundleInfo>& bundles,
+                                                           const std::stop_token& stop) {
+    std::vector<Archive> archives;
+    for (const BundleInfo& bundle : bundles) {
+        if (!archives.emplace_back(openIfHeld(bundle, stop))) {
+            throwMissing(bundle);
+        }
+    }
+    return archives;
+}
+
+void BundleStore::requirePresent(const std::vector<BundleInfo>& bundles) const {
+    for (const BundleInfo& bundle : bundles) {
+        if (!isBuiltIn(bundle) && !isCached(bundle)) {
+            throwMissing(bundle);
+        }
+    }
+}
+
 BundleStore::Archive BundleStore::open(const BundleInfo& bundle, const std::string& address,
                                        const std::stop_token& stop) {
     if (!Http::isWebAddress(address)) {
         // The installation's copy may be older than the catalog, so its hash is not compared.
-        return isPartOfInstallation(address) ? std::make_shared<BundleArchive>(File::open(address))
-                                             : openVerified(address, bundle, stop);
+        return isPartOfInstallation(address) ? openTrusted(address) : openVerified(address, bundle, stop);
     }
     if (Archive archive = openIfHeld(bundle, stop)) {
         return archive;
@@ -82,17 +114,29 @@ void BundleStore::download(const std::vector<BundleInfo>& bundles, Job& job) {
     }
 }
 
-void BundleStore::sweep(const std::vector<BundleInfo>& keep) const {
+void BundleStore::sweep(std::vector<CatalogPtr> keep) const {
+    std::erase(keep, nullptr);
     std::set<fs::path> wanted;
-    for (const BundleInfo& bundle : keep) {
-        wanted.insert(_config.cache / bundle.relativePath());
+    for (const CatalogPtr& catalog : keep) {
+        for (const auto& [name, bundle] : catalog->bundles) {
+            wanted.insert(_config.cache / bundle.relativePath());
+        }
     }
     std::error_code ignored;
     for (const fs::directory_entry& entry : fs::directory_iterator(_config.cache / "bundles", ignored)) {
-        if (!wanted.contains(entry.path())) {
+        if (!wanted.contains(entry.path()) && !AtomicFile::isTemporary(entry.path())) {
             fs::remove(entry.path(), ignored);
         }
     }
+}
+
+void BundleStore::removeTemporaries() const {
+    AtomicFile::removeTemporaries(_config.cache / "bundles");
+}
+
+bool BundleStore::isCached(const BundleInfo& bundle) const {
+    std::error_code ignored;
+    return fs::exists(_config.cache / bundle.relativePath(), ignored);
 }
 
 bool BundleStore::isBuiltIn(const BundleInfo& bundle) const {
@@ -114,15 +158,18 @@ BundleStore::Archive BundleStore::openCached(const BundleInfo& bundle, const std
     const fs::path path = _config.cache / bundle.relativePath();
     try {
         return openVerified(path, bundle, stop);
+    } catch (const WrongContentError& error) {
+        Log::warning(std::string("A cached bundle is damaged and was dropped: ") + error.what());
+        std::error_code ignored;
+        fs::remove(path, ignored);
     } catch (const Error& error) {
         if (stop.stop_requested()) {
             throw; // the check was cut short, which says nothing about the file
         }
-        Log::warning(std::string("A cached bundle is damaged and was dropped: ") + error.what());
-        std::error_code ignored;
-        fs::remove(path, ignored);
-        return nullptr;
+        // It may be sound, so it stays. Should the trouble last, a download will put a new file in its place.
+        Log::warning(std::string("A cached bundle cannot be read: ") + error.what());
     }
+    return nullptr;
 }
 
 void BundleStore::fetch(const BundleInfo& bundle, const std::string& url, const std::stop_token& stop,
@@ -139,6 +186,8 @@ void BundleStore::fetch(const BundleInfo& bundle, const std::string& url, const 
             throw HttpError(url, wrongHash);
         }
         file.commit();
+    } catch (const DiskFullError& error) {
+        throw DiskFullError(url + ": " + error.what());
     } catch (const FileError& error) {
         throw HttpError(url, error.what());
     }

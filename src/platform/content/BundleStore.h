@@ -22,8 +22,11 @@ public:
     /// The path of the built-in file if there is one, or else the web address.
     std::string addressOf(const BundleInfo& bundle) const;
 
-    /// Null if the bundle is not held. A cached file that turns out to be damaged is dropped.
-    Archive openIfHeld(const BundleInfo& bundle, const std::stop_token& stop);
+    /// Throws a LookupError if one of them is not held.
+    std::vector<Archive> openAllHeld(const std::vector<BundleInfo>& bundles, const std::stop_token& stop);
+
+    /// The same error if the file of one has gone. For bundles that have been verified: it reads nothing.
+    void requirePresent(const std::vector<BundleInfo>& bundles) const;
 
     /// Opens the file at a path, or the held copy of a web address's bundle, fetching it if need be.
     Archive open(const BundleInfo& bundle, const std::string& address, const std::stop_token& stop);
@@ -33,10 +36,17 @@ public:
     /// Each bundle enters the cache whole, verified and on disk, or not at all.
     void download(const std::vector<BundleInfo>& bundles, Job& job);
 
-    /// Removes every cached file but those of `keep`.
-    void sweep(const std::vector<BundleInfo>& keep) const;
+    /// Removes the cached bundles that none of the catalogs names. Null stands for no catalog.
+    void sweep(std::vector<CatalogPtr> keep) const;
+
+    /// Removes what a download left behind when its process died. None may be running.
+    void removeTemporaries() const;
 
 private:
+    /// Null if the bundle is not held or cannot be read. A cached file with the wrong content is dropped.
+    Archive openIfHeld(const BundleInfo& bundle, const std::stop_token& stop);
+
+    bool isCached(const BundleInfo& bundle) const;
     bool isBuiltIn(const BundleInfo& bundle) const;
     bool isPartOfInstallation(const std::filesystem::path& path) const;
     Archive openCached(const BundleInfo& bundle, const std::stop_token& stop) const;

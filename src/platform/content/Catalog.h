@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,7 @@ struct Catalog {
     /// Throws a LookupError for a key or a dependency that the catalog lacks.
     std::vector<BundleInfo> bundlesFor(const std::vector<std::string>& keys) const;
 };
+
+using CatalogPtr = std::shared_ptr<const Catalog>;
 
 } // namespace tovrelin

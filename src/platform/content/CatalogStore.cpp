@@ -6,8 +6,13 @@
 #include <fmt/format.h>
 
 namespace tovrelin {
+namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* unfinishedFileName = "unfinished";
+
+} // namespace
 
 CatalogPtr CatalogStore::readBuiltIn() const {
     const fs::path path = _config.builtInRelease() / Catalog::fileName;
@@ -15,41 +20,53 @@ CatalogPtr CatalogStore::readBuiltIn() const {
 }
 
 CatalogPtr CatalogStore::readStored() const {
-    const fs::path path = _config.cache / Catalog::fileName;
+    return readCached(Catalog::fileName);
+}
+
+CatalogPtr CatalogStore::readUnfinished() const {
+    return readCached(unfinishedFileName);
+}
+
+CatalogPtr CatalogStore::fetchRemote(const std::stop_token& stop) const {
+    // The catalog is the one file of a release that changes under its name.
+    const HttpRequest request{
+        .url = remoteAddress(),
+        .sizeLimit = 16 << 20,
+        .timeLimit = std::chrono::seconds(20),
+        .headers = {"Cache-Control: no-cache"},
+    };
+    return admit(Http::get().fetch(request, stop), request.url);
+}
+
+void CatalogStore::store(const Catalog& catalog) const {
+    writeFileAtomically(_config.cache / Catalog::fileName, catalog.fileBytes);
+}
+
+void CatalogStore::storeUnfinished(const Catalog& catalog) const {
+    writeFileAtomically(_config.cache / unfinishedFileName, catalog.fileBytes);
+}
+
+void CatalogStore::forgetUnfinished() const {
+    std::error_code ignored;
+    fs::remove(_config.cache / unfinishedFileName, ignored);
+}
+
+void CatalogStore::removeTemporaries() const {
+    AtomicFile::removeTemporaries(_config.cache);
+}
+
+CatalogPtr CatalogStore::readCached(const char* fileName) const {
+    const fs::path path = _config.cache / fileName;
     std::error_code ignored;
     if (!fs::exists(path, ignored)) {
         return nullptr;
     }
     try {
         return admit(readFile(path), path);
-    } catch (const Error& error) {
-        Log::warning(std::string("The stored catalog was dropped: ") + error.what());
+    } catch (const FormatError& error) {
+        Log::warning(std::string("A stored catalog was dropped: ") + error.what());
         fs::remove(path, ignored);
         return nullptr;
-    }
-}
-
-CatalogPtr CatalogStore::fetchRemote(const std::stop_token& stop) const {
-    // The catalog is the one file of a release that changes under its name.
-    const HttpRequest request{
-        .url = remoteAddress(), .sizeLimit = 16 << 20, .headers = {"Cache-Control: no-cache"}};
-    return admit(Http::get().fetch(request, stop), request.url);
-}
-
-void CatalogStore::store(const Catalog& catalog) {
-    const std::scoped_lock lock(_mutex);
-    if (catalog.serial >= _storedSerial) {
-        writeFileAtomically(_config.cache / Catalog::fileName, catalog.fileBytes);
-        _storedSerial = catalog.serial;
-    }
-}
-
-void CatalogStore::sweep() const {
-    std::error_code ignored;
-    for (const fs::directory_entry& entry : fs::directory_iterator(_config.cache, ignored)) {
-        if (AtomicFile::isTemporary(entry.path())) {
-            fs::remove(entry.path(), ignored);
-        }
     }
 }
 

@@ -3,13 +3,9 @@
 #include "platform/content/Catalog.h"
 #include "platform/content/ContentConfig.h"
 
-#include <memory>
-#include <mutex>
 #include <stop_token>
 
 namespace tovrelin {
-
-using CatalogPtr = std::shared_ptr<const Catalog>;
 
 /// The three places that a catalog comes from: the installation, the cache and the publisher's server. One
 /// from the last two is signed by the publisher and built for this application line. Safe from any thread.
@@ -21,23 +17,29 @@ public:
 
     CatalogPtr readBuiltIn() const;
 
-    /// Null if none is stored. One that must be refused is removed, with a log entry.
+    /// Null if none is stored. One that must be refused is removed, with a log entry; one that cannot be
+    /// opened stays, and is a FileError.
     CatalogPtr readStored() const;
+
+    /// The same for the catalog of an update that was begun. It only says which bundles are worth keeping.
+    CatalogPtr readUnfinished() const;
 
     CatalogPtr fetchRemote(const std::stop_token& stop) const;
 
-    /// Replaces the stored catalog in one step, unless this process has already stored a newer one.
-    void store(const Catalog& catalog);
+    /// Each replaces its catalog in one step.
+    void store(const Catalog& catalog) const;
+    void storeUnfinished(const Catalog& catalog) const;
+
+    void forgetUnfinished() const;
 
     /// Removes what a `store` left behind when its process died.
-    void sweep() const;
+    void removeTemporaries() const;
 
 private:
+    CatalogPtr readCached(const char* fileName) const;
     CatalogPtr admit(std::string bytes, const std::string& origin) const;
 
     const ContentConfig _config;
-    std::mutex _mutex;
-    std::int64_t _storedSerial = 0;
 };
 
 } // namespace tovrelin

@@ -66,12 +66,17 @@ public:
     /// Makes the updates that a check has found pending: size queries and downloads use them, loads do not.
     virtual Operation<std::vector<ResourceLocator>> update(const CatalogIds& ids) = 0;
 
-    /// Yields the bytes that `downloadDependencies` would fetch. If there are none, a pending update becomes
-    /// current.
+    /// Yields the bytes that `downloadDependencies` would fetch. If there are none, a pending update is
+    /// complete.
     virtual Operation<std::int64_t> downloadSize(const Keys& keys) = 0;
 
-    /// Fetches the union of what the keys need. If it succeeds, a pending update becomes current.
+    /// Fetches the union of what the keys need. This ends a pending update: it is stored and becomes current,
+    /// or else the download fails.
     virtual Operation<> downloadDependencies(const Keys& keys) = 0;
+
+    /// From now on the process keeps its release, and an update that completes is stored for the next start.
+    /// Size queries and downloads then concern a pending update only if they name a key that a start needs.
+    virtual void keepRelease() = 0;
 
     /// Fetches the asset's bundles if they are not held. The asset stays loaded until the load is released.
     virtual Load load(const std::string& key) = 0;

@@ -38,6 +38,7 @@ auto reported(const std::string& what, const Begin& begin) {
 ReleaseCatalog::ReleaseCatalog(const ContentConfig& config)
     : _catalogs(std::make_shared<CatalogStore>(config)),
       _bundles(std::make_shared<BundleStore>(config)),
+      _installer(std::make_shared<Installer>(config, _catalogs, _bundles)),
       _essentialKeys(config.essentialKeys) {}
 
 template <class Begin>
@@ -47,6 +48,20 @@ auto ReleaseCatalog::updateStep(const std::string& what, const Begin& begin) {
         _pauseBeforeCheck = std::clamp(2 * _pauseBeforeCheck, shortestPause, longestPause);
     });
     return operation;
+}
+
+template <class Work, class Finish>
+auto ReleaseCatalog::runWriting(Work work, Finish finish) {
+    const auto mindingTheDisk = [work = std::move(work), installer = _installer,
+                                 running = _current](Job& job) {
+        try {
+            return work(job);
+        } catch (const DiskFullError&) {
+            installer->giveSpaceBack(running);
+            throw;
+        }
+    };
+    return Workers::get().run(mindingTheDisk, std::move(finish));
 }
 
 Operation<> ReleaseCatalog::initialize() {
@@ -60,25 +75,24 @@ Operation<> ReleaseCatalog::initialize() {
     const auto choose = [catalogs = _catalogs, bundles = _bundles, keys = _essentialKeys](Job& job) {
         return StartingContent::choose(*catalogs, *bundles, keys, job.stop);
     };
-    const auto adopt = [this](StartingContent content) {
-        makeCurrent(content.catalog);
+    const auto startOn = [this](StartingContent content) {
+        adopt(content.catalog, std::move(content.essentialArchives));
         _highestSerial = std::max(_highestSerial, content.highestSerial);
-        _essentialArchives = std::move(content.essentialArchives);
         return std::monostate{};
     };
     _initialization =
-        reported("The content initialisation", [&] { return Workers::get().run(choose, adopt); });
+        reported("The content initialisation", [&] { return Workers::get().run(choose, startOn); });
     return _initialization;
 }
 
-const Catalog& ReleaseCatalog::current() {
+const CatalogPtr& ReleaseCatalog::current() {
     if (!_current) {
         initialize().wait();
     }
     if (!_current) {
         throw Error("there is no catalog: " + _initialization.error().message);
     }
-    return *_current;
+    return _current;
 }
 
 Operation<ContentCatalog::CatalogIds> ReleaseCatalog::checkForUpdates() {
@@ -95,7 +109,7 @@ Operation<ContentCatalog::CatalogIds> ReleaseCatalog::checkForUpdates() {
 }
 
 ContentCatalog::CatalogIds ReleaseCatalog::consider(const CatalogPtr& remote) {
-    if (_current && remote->serial == _current->serial) {
+    if (remote->serial == _wholeSerial) {
         _pauseBeforeCheck = 0;
         return {};
     }
@@ -114,8 +128,8 @@ Operation<std::vector<ResourceLocator>> ReleaseCatalog::update(const CatalogIds&
             if (!_offered || id != _catalogs->remoteAddress()) {
                 throw LookupError(id + ": no check has found an update of this catalog");
             }
-            // An overlapping update may have made it current since the check.
-            _pending = _current && _current->serial >= _offered->serial ? nullptr : _offered;
+            // An overlapping update may have completed it since the check.
+            _pending = _offered->serial > _wholeSerial ? _offered : nullptr;
             ResourceLocator& locator = locators.emplace_back(ResourceLocator{id, {}});
             for (const auto& [key, bundle] : _offered->bundleOfKey) {
                 locator.keys.push_back(key);
@@ -125,59 +139,67 @@ Operation<std::vector<ResourceLocator>> ReleaseCatalog::update(const CatalogIds&
     });
 }
 
-ReleaseCatalog::Wanted ReleaseCatalog::wantedFor(Keys keys) {
-    if (!_pending) {
-        return {current().bundlesFor(keys), nullptr};
+CatalogPtr ReleaseCatalog::pendingFor(const Keys& keys) const {
+    // A running game that asks for its own keys is about to load them, and from the release that it runs on.
+    const bool namesEssential = std::ranges::find_first_of(keys, _essentialKeys) != keys.end();
+    return !_keepsRelease || namesEssential ? _pending : nullptr;
+}
+
+template <class Yield>
+auto ReleaseCatalog::provide(const Keys& keys, Fetch fetch, Yield yield) {
+    const CatalogPtr pending = pendingFor(keys);
+    Keys wanted = keys;
+    if (pending) {
+        wanted.insert(wanted.end(), _essentialKeys.begin(), _essentialKeys.end());
     }
-    keys.insert(keys.end(), _essentialKeys.begin(), _essentialKeys.end());
-    return {_pending->bundlesFor(keys), _pending};
+
+    const auto work = [=, release = pending ? pending : current(), bundles = _bundles,
+                       installer = _installer](Job& job) {
+        const std::vector<BundleInfo> missing = bundles->missingAmong(release->bundlesFor(wanted), job.stop);
+        if (pending && (fetch == Fetch::Yes || missing.empty())) {
+            return Outcome{totalSize(missing), pending, installer->install(*pending, missing, job)};
+        }
+        if (fetch == Fetch::Yes) {
+            bundles->download(missing, job);
+        }
+        return Outcome{totalSize(missing)};
+    };
+    auto operation = runWriting(work, [this, yield](Outcome outcome) {
+        adopt(outcome.stored, std::move(outcome.verified));
+        return yield(outcome.missingBytes);
+    });
+    operation.state().whenFailed([this, pending](const ErrorReport&) {
+        if (_pending == pending) {
+            _pending = nullptr;
+        }
+    });
+    return operation;
 }
 
 Operation<std::int64_t> ReleaseCatalog::downloadSize(const Keys& keys) {
-    return updateStep("The size query for " + _catalogs->remoteAddress(), [&] {
-        const Wanted wanted = wantedFor(keys);
-        const auto measure = [wanted, catalogs = _catalogs, bundles = _bundles](Job& job) {
-            const std::int64_t size = totalSize(bundles->missingAmong(wanted.bundles, job.stop));
-            if (size == 0 && wanted.pending) {
-                catalogs->store(*wanted.pending);
-            }
-            return size;
-        };
-        return Workers::get().run(measure, [this, wanted](std::int64_t size) {
-            if (size == 0) {
-                makeCurrent(wanted.pending);
-            }
-            return size;
-        });
-    });
+    return updateStep("The size query for " + _catalogs->remoteAddress(),
+                      [&] { return provide(keys, Fetch::No, std::identity()); });
 }
 
 Operation<> ReleaseCatalog::downloadDependencies(const Keys& keys) {
     return updateStep("The download", [&] {
-        const Wanted wanted = wantedFor(keys);
-        const auto download = [wanted, catalogs = _catalogs, bundles = _bundles](Job& job) {
-            bundles->download(bundles->missingAmong(wanted.bundles, job.stop), job);
-            if (wanted.pending) {
-                catalogs->store(*wanted.pending);
-            }
-            return wanted.pending;
-        };
-        return Workers::get().run(download, [this](const CatalogPtr& stored) {
-            makeCurrent(stored);
-            return std::monostate{};
-        });
+        return provide(keys, Fetch::Yes, [](std::int64_t) { return std::monostate{}; });
     });
 }
 
-void ReleaseCatalog::makeCurrent(const CatalogPtr& catalog) {
-    if (!catalog || (_current && _current->serial >= catalog->serial)) {
+void ReleaseCatalog::adopt(const CatalogPtr& catalog, AssetBundle::Archives verified) {
+    if (!catalog || catalog->serial <= _wholeSerial) {
         return;
     }
-    _current = catalog;
+    _wholeSerial = catalog->serial;
     _highestSerial = std::max(_highestSerial, catalog->serial);
     _pauseBeforeCheck = 0;
     if (_pending && _pending->serial <= catalog->serial) {
         _pending = nullptr;
+    }
+    if (!_keepsRelease || !_current) {
+        _current = catalog;
+        _essentialArchives = std::move(verified);
     }
 }
 
@@ -187,7 +209,7 @@ ContentCatalog::Load ReleaseCatalog::load(const std::string& key) {
 
 ContentCatalog::Load ReleaseCatalog::beginLoad(const std::string& key) {
     std::vector<std::pair<BundleInfo, std::string>> sources;
-    for (const BundleInfo& bundle : current().bundlesFor({key})) {
+    for (const BundleInfo& bundle : current()->bundlesFor({key})) {
         const auto options = std::make_shared<BundleRequestOptions>(bundle.size, bundle.sha256);
         sources.emplace_back(bundle, rewrite({bundle.name, _bundles->addressOf(bundle), options}));
     }
@@ -199,11 +221,8 @@ ContentCatalog::Load ReleaseCatalog::beginLoad(const std::string& key) {
             archives.push_back(bundles->open(bundle, address, job.stop));
             job.progress = static_cast<float>(archives.size()) / static_cast<float>(sources.size() + 1);
         }
-        std::optional<AssetFile> file = archives.front()->read(assetName);
-        if (!file) {
-            throw LookupError(archives.front()->origin() + " holds no asset \"" + assetName + '"');
-        }
-        return OpenedAsset{std::make_shared<AssetBundle>(std::move(archives)), *std::move(file)};
+        AssetFile file = archives.front()->require(assetName);
+        return OpenedAsset{std::make_shared<AssetBundle>(std::move(archives)), std::move(file)};
     };
     const auto decode = [](OpenedAsset opened) {
         // The asset shares ownership with its bundle, so further loads from it find the file verified and
@@ -212,7 +231,7 @@ ContentCatalog::Load ReleaseCatalog::beginLoad(const std::string& key) {
             opened.bundle->decode(std::move(opened.file)), opened.bundle);
         return std::shared_ptr<Asset>(owner, owner->first.get());
     };
-    return _heldLoads.emplace_back(Workers::get().run(read, decode));
+    return _heldLoads.emplace_back(runWriting(read, decode));
 }
 
 std::string ReleaseCatalog::rewrite(const ResourceLocation& location) const {

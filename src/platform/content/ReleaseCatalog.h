@@ -4,6 +4,7 @@
 #include "platform/content/BundleStore.h"
 #include "platform/content/CatalogStore.h"
 #include "platform/content/ContentCatalog.h"
+#include "platform/content/Installer.h"
 
 namespace tovrelin {
 
@@ -12,7 +13,8 @@ namespace tovrelin {
 /// Its promise: whatever fails and whenever the process dies, the next start, offline too, reaches the game
 /// on wholly old or wholly new content, and no byte that the publisher did not sign is ever run. It rests on
 /// one order of events. Bundles are named by their hash and so never replace each other; a new catalog is
-/// stored only after its essential bundles are on disk; and storing it is a single rename.
+/// stored only after its essential bundles are on disk and its assets have passed their checks; and storing
+/// it is a single rename.
 ///
 /// Each failed operation writes one error entry.
 class ReleaseCatalog final : public ContentCatalog {
@@ -24,22 +26,26 @@ public:
     Operation<std::vector<ResourceLocator>> update(const CatalogIds& ids) override;
     Operation<std::int64_t> downloadSize(const Keys& keys) override;
     Operation<> downloadDependencies(const Keys& keys) override;
+    void keepRelease() override { _keepsRelease = true; }
     Load load(const std::string& key) override;
     void release(const AnyOperation& operation) override;
 
 private:
-    /// What a size query or a download works on.
-    struct Wanted {
-        std::vector<BundleInfo> bundles;
+    /// What came of a size query or a download.
+    struct Outcome {
+        std::int64_t missingBytes = 0;
 
-        /// The update that is complete once the bundles are held, if there is one.
-        CatalogPtr pending;
+        /// The update that it completed, if it did.
+        CatalogPtr stored{};
+        AssetBundle::Archives verified{};
     };
 
-    const Catalog& current();
+    enum class Fetch { No, Yes };
+
+    const CatalogPtr& current();
     CatalogIds consider(const CatalogPtr& remote);
-    Wanted wantedFor(Keys keys);
-    void makeCurrent(const CatalogPtr& catalog);
+    CatalogPtr pendingFor(const Keys& keys) const;
+    void adopt(const CatalogPtr& catalog, AssetBundle::Archives verified);
     Load beginLoad(const std::string& key);
     std::string rewrite(const ResourceLocation& location) const;
 
@@ -47,15 +53,30 @@ private:
     template <class Begin>
     auto updateStep(const std::string& what, const Begin& begin);
 
-    // Workers share the two stores. All else belongs to the main thread.
+    /// Finds what the keys lack, and completes a pending update if that is nothing or has been fetched. The
+    /// operation yields what `yield` makes of the bytes that were lacking.
+    template <class Yield>
+    auto provide(const Keys& keys, Fetch fetch, Yield yield);
+
+    /// Runs work that writes to the cache. If the disk is full, an unfinished update gives its space back.
+    template <class Work, class Finish>
+    auto runWriting(Work work, Finish finish);
+
+    // Workers share the two stores and the installer. All else belongs to the main thread.
     const std::shared_ptr<CatalogStore> _catalogs;
     const std::shared_ptr<BundleStore> _bundles;
+    const std::shared_ptr<Installer> _installer;
     const Keys _essentialKeys;
 
     Operation<> _initialization;
     CatalogPtr _current;
     CatalogPtr _offered;
     CatalogPtr _pending;
+    bool _keepsRelease = false;
+
+    /// The newest release that is whole on this device: the current one, or one that waits for the next
+    /// start.
+    std::optional<std::int64_t> _wholeSerial;
 
     /// The newest release that this device has had. Above the current one's when a damaged cache has sent
     /// us back to the built-in release; a replay of anything older is refused even then.

@@ -5,27 +5,25 @@
 namespace tovrelin {
 namespace {
 
-std::vector<BundleInfo> bundlesNamedBy(std::initializer_list<CatalogPtr> catalogs) {
-    std::vector<BundleInfo> named;
-    for (const CatalogPtr& catalog : catalogs) {
-        if (catalog) {
-            for (const auto& [name, bundle] : catalog->bundles) {
-                named.push_back(bundle);
-            }
-        }
-    }
-    return named;
-}
+/// Reads the stored catalog, unless the installation has overtaken it, and clears the cache of all that is
+/// no longer wanted.
+CatalogPtr tidyCache(const CatalogStore& catalogs, const BundleStore& bundles, const CatalogPtr& builtIn) {
+    const auto ifNewer = [](const CatalogPtr& catalog, const CatalogPtr& other) {
+        return catalog && other && catalog->serial <= other->serial ? nullptr : catalog;
+    };
+    catalogs.removeTemporaries();
+    bundles.removeTemporaries();
 
-std::vector<BundleStore::Archive> openAllHeld(const std::vector<BundleInfo>& wanted, BundleStore& bundles,
-                                              const std::stop_token& stop) {
-    std::vector<BundleStore::Archive> archives;
-    for (const BundleInfo& bundle : wanted) {
-        if (!archives.emplace_back(bundles.openIfHeld(bundle, stop))) {
-            throw LookupError("its bundle \"" + bundle.name + "\" is missing");
-        }
+    CatalogPtr stored;
+    try {
+        stored = ifNewer(catalogs.readStored(), builtIn);
+        const CatalogPtr unfinished = ifNewer(catalogs.readUnfinished(), stored ? stored : builtIn);
+        bundles.sweep({builtIn, stored, unfinished});
+    } catch (const FileError& error) {
+        // There is no telling which bundles it names, so they all stay.
+        Log::warning(std::string("A stored catalog cannot be read: ") + error.what());
     }
-    return archives;
+    return stored;
 }
 
 } // namespace
@@ -33,28 +31,26 @@ std::vector<BundleStore::Archive> openAllHeld(const std::vector<BundleInfo>& wan
 StartingContent StartingContent::choose(const CatalogStore& catalogs, BundleStore& bundles,
                                         const std::vector<std::string>& essentialKeys,
                                         const std::stop_token& stop) {
-    CatalogPtr stored = catalogs.readStored();
     CatalogPtr builtIn;
+    std::string builtInFault;
     try {
         builtIn = catalogs.readBuiltIn();
     } catch (const Error& error) {
-        if (!stored) {
-            throw;
-        }
-        Log::warning(std::string("The built-in catalog is unreadable: ") + error.what());
-    }
-    if (stored && builtIn && stored->serial <= builtIn->serial) {
-        stored = nullptr; // a newer installation has overtaken it
+        builtInFault = error.what();
     }
 
-    catalogs.sweep();
-    bundles.sweep(bundlesNamedBy({stored, builtIn}));
-
+    const CatalogPtr stored = tidyCache(catalogs, bundles, builtIn);
+    if (!stored && !builtIn) {
+        throw Error(builtInFault);
+    }
     if (!stored) {
         return {builtIn, builtIn->serial, {}};
     }
+    if (!builtIn) {
+        Log::warning("The built-in catalog is unreadable: " + builtInFault);
+    }
     try {
-        return {stored, stored->serial, openAllHeld(stored->bundlesFor(essentialKeys), bundles, stop)};
+        return {stored, stored->serial, bundles.openAllHeld(stored->bundlesFor(essentialKeys), stop)};
     } catch (const Error& error) {
         // The stored catalog and its sound bundles stay, so the next update fetches only what was lost.
         Log::warning(std::string("The downloaded release is incomplete: ") + error.what());

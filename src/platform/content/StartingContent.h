@@ -14,7 +14,8 @@ struct StartingContent {
     std::vector<BundleStore::Archive> essentialArchives;
 
     /// Takes the stored release if it is newer than the built-in one and its essential bundles are intact,
-    /// and clears the cache of all that neither names. Uses no network; throws if there is no catalog at all.
+    /// and clears the cache of all that neither they nor an unfinished update name. Uses no network; throws
+    /// if there is no catalog at all.
     static StartingContent choose(const CatalogStore& catalogs, BundleStore& bundles,
                                   const std::vector<std::string>& essentialKeys, const std::stop_token& stop);
 };

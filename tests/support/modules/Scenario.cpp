@@ -2,6 +2,7 @@
 
 #include "corvane/Corvane.h"
 #include "driftlet/tips/TipsDocker.h"
+#include "engine/Application.h"
 #include "engine/render/Renderers.h"
 #include "launcher/Main.h"
 #include "launcher/Version.h"
@@ -26,15 +27,31 @@ Routine showTip() {
     Log::info("the tip shows" + sprites);
 }
 
-Routine readVersionTwice() {
-    std::string versions;
-    for (int i = 0; i < 2; ++i) {
-        const auto load = ContentCatalog::get().load("VersionAsset");
-        co_await load;
-        versions += ' ' + loadedAsset<Version>(load, "VersionAsset")->version;
-        Main::Inst()->bundleNames = {"version"};
+std::string contentVersion() {
+    const auto load = ContentCatalog::get().load("VersionAsset");
+    load.wait();
+    return loadedAsset<Version>(load, "VersionAsset")->version;
+}
+
+void readVersionTwice() {
+    const std::string first = contentVersion();
+    Main::Inst()->bundleNames = {"version"};
+    Log::info("the versions are " + first + ' ' + contentVersion());
+}
+
+void downloadOwnKey() {
+    const auto download = ContentCatalog::get().downloadDependencies({"Hot.dll"});
+    download.wait();
+    Log::info("downloaded: " + boolText(download.succeeded()) + ", on content " + contentVersion());
+}
+
+/// Boots again, as the agree button does, until a hand-over finds an update stored.
+void bootUntilUpdated() {
+    if (std::filesystem::exists(Application::get().persistentDataPath + "/content-cache/catalog")) {
+        downloadOwnKey();
+    } else {
+        Main::Inst()->InRealName();
     }
-    Log::info("the versions are" + versions);
 }
 
 [[gnu::noinline]] void failOnWorker() {
@@ -46,7 +63,11 @@ void openUpdateUI() {
     if (scenario == "tip") {
         Main::Inst()->start(showTip());
     } else if (scenario == "built-in copy") {
-        Main::Inst()->start(readVersionTwice());
+        readVersionTwice();
+    } else if (scenario == "own download") {
+        downloadOwnKey();
+    } else if (scenario == "boot until updated") {
+        bootUntilUpdated();
     } else if (scenario == "session") {
         Morvask::Corvane::init("key", "channel");
     } else if (scenario == "dying worker") {
