@@ -26,6 +26,7 @@ void printTable(const Figures& figures);
 
 Figures measureStarts();
 Figures measureDownloads();
+Figures measureSmallBundles();
 Figures measureTips();
 
 } // namespace tovrelin::bench

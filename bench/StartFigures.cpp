@@ -1,7 +1,7 @@
 #include "Figures.h"
 #include "Probe.h"
 
-#include <random>
+#include <set>
 
 namespace tovrelin::bench {
 namespace {
@@ -25,11 +25,8 @@ std::vector<Start> repeatedStarts(const SampleGame& game, bool online) {
 
 /// Makes the published bundle "windows" this large, with bytes that do not compress.
 void publishBundleOf(const SampleGame& game, std::size_t mebibytes) {
-    game.repack("1.0.1", [mebibytes](const fs::path& source) {
-        std::vector<std::uint64_t> words(mebibytes << 17);
-        std::ranges::generate(words, std::mt19937_64(std::random_device{}()));
-        write(source / "Ballast", {reinterpret_cast<const char*>(words.data()), mebibytes << 20});
-    });
+    game.repack("1.0.1",
+                [mebibytes](const fs::path& source) { write(source / "Ballast", noise(mebibytes << 20)); });
     // Or the disk would still be writing it while we measure.
     run({"sync", bundleFile(game.site / "content", "windows")});
 }
@@ -38,6 +35,22 @@ double millisecondsOf(const Process::Words& command) {
     const Steady::time_point begun = Steady::now();
     run(command);
     return millisecondsSince(begun);
+}
+
+/// Makes a server on loopback seem far away. Each request costs a round trip, and the first on a connection
+/// two more: one for TCP and one for TLS.
+sample::SiteServer::Interceptor delayBy(std::chrono::milliseconds roundTrip) {
+    struct Connections {
+        std::mutex mutex;
+        std::set<int> ports;
+    };
+    return [roundTrip, known = std::make_shared<Connections>()](const httplib::Request& request, auto&) {
+        std::unique_lock lock(known->mutex);
+        const bool isNew = known->ports.insert(request.remote_port).second;
+        lock.unlock();
+        std::this_thread::sleep_for(isNew ? 3 * roundTrip : roundTrip);
+        return false;
+    };
 }
 
 } // namespace
@@ -101,6 +114,33 @@ Figures measureDownloads() {
         {"Longest frame during the download", longestFrame, "ms", frameTime, "one frame at 60 a second",
          frameTime, "under one frame"},
     };
+}
+
+Figures measureSmallBundles() {
+    SampleGame game;
+    game.publishDependencies(97, 10'000); // three of the sample's own bundles change too
+    const sample::SiteServer& server =
+        game.serveSecurely({.interceptor = delayBy(std::chrono::milliseconds(60))});
+    replaceIn(game.app / "app.json", "{", R"({"caFile": "server.pem",)");
+
+    std::vector<double> starts;
+    std::vector<double> references;
+    for (int i = 0; i < 3; ++i) {
+        const std::size_t earlier = server.requests().size();
+        starts.push_back(probeStart(game, true).time);
+
+        Process::Words fetch{
+            "curl", "--silent", "--fail", "--noproxy", "*", "--cacert", game.app / "server.pem"};
+        const std::vector<std::string> requests = server.requests();
+        for (const std::string& path : std::span(requests).subspan(earlier)) {
+            if (path.ends_with(".zip")) {
+                fetch.insert(fetch.end(), {"-o", game.folder / "copy", server.url() + path});
+            }
+        }
+        references.push_back(millisecondsOf(fetch));
+    }
+    return {{"Start with 100 bundles, HTTPS, 60 ms", median(starts), "ms", median(references),
+             "curl on the bundles alone", 1.3 * median(references), "at most 1.3x"}};
 }
 
 } // namespace tovrelin::bench

@@ -17,7 +17,7 @@ int main(int argc, char** argv) try {
     }
 
     Figures figures;
-    for (const auto measure : {measureStarts, measureDownloads, measureTips}) {
+    for (const auto measure : {measureStarts, measureDownloads, measureSmallBundles, measureTips}) {
         std::ranges::move(measure(), std::back_inserter(figures));
     }
     printTable(figures);
