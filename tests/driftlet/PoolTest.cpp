@@ -72,6 +72,18 @@ TEST_F(ObjectPoolTest, AFailureRecordsNothing) {
     EXPECT_EQ(pool.GetCacheCount("A"), 0);
 }
 
+TEST_F(ObjectPoolTest, AResetCallableMayReplaceItself) {
+    auto token = std::make_shared<int>();
+    const std::weak_ptr<int> watched = token;
+    pool.Initial({}, [this, &watched, token = std::move(token)](int) {
+        const std::weak_ptr<int> captured = watched;
+        initial();
+        EXPECT_FALSE(captured.expired());
+    });
+    EXPECT_TRUE(pool.Recycle(1));
+    EXPECT_TRUE(watched.expired());
+}
+
 class ScenePoolTest : public EngineTest {
 protected:
     GObjectPoolManager pool{"named", ComponentType::of<SpriteRenderer>()};
@@ -170,7 +182,7 @@ struct Observer : IPoolable {
     std::int32_t useCount() const override { return count; }
     void setUseCount(std::int32_t value) override { count = value; }
     void OnAllocate() override { seen = *key + ' ' + boolText(used) + ' ' + std::to_string(count); }
-    void OnRecycle() override {}
+    void OnRecycle() override { key = "another key, which is too long for the old one's memory"; }
     void Destory() override {}
 
     std::optional<std::string> key;
@@ -190,6 +202,26 @@ TEST(SimpleObjectPool, OnlyTheUntypedOneMarksAnObjectBeforeTellingIt) {
     untyped.Initial([&observer](PoolKey) { return observer; });
     untyped.Allocate("B");
     EXPECT_EQ(observer->seen, "B True 2");
+}
+
+TEST(SimpleObjectPool, AnObjectMayChangeItsKeyAsItComesBack) {
+    SimpleObjectPool<Observer> pool;
+    pool.Initial([](PoolKey) { return std::make_shared<Observer>(); });
+    pool.Recycle(pool.Allocate("a key that needs memory"));
+    EXPECT_EQ(pool.GetCacheCount("a key that needs memory"), 1);
+    EXPECT_EQ(pool.totalUsingCount(), 0);
+}
+
+TEST(SimpleObjectPool, AFactoryThatFailsDuringPreCreationLeavesNoEmptyEntry) {
+    SimpleObjectPool<Observer> pool;
+    const auto create = [calls = 0](PoolKey) mutable {
+        if (++calls == 3) {
+            throw Error("no more");
+        }
+        return calls == 1 ? nullptr : std::make_shared<Observer>();
+    };
+    EXPECT_ERROR(pool.Initial(create, 3), "no more");
+    EXPECT_THAT(pool.GetStack(), ElementsAre(NotNull()));
 }
 
 } // namespace

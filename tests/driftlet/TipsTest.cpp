@@ -154,6 +154,13 @@ TEST_F(TipsTest, ATextEqualToTheTemplatesOwnIsDrawnInTheTipsColour) {
     EXPECT_EQ(characters().at(0)->color, Color(1, 0, 0, 1));
 }
 
+TEST_F(TipsTest, ATextEqualToTheTemplatesOwnReachesTheTextMesh) {
+    replaceIn(folder / "resources/TextTip.template.json", R"("meshText")", R"("_text": "5", "meshText")");
+    configure(R"("tipsPrefab": "TextTip")");
+    show("5");
+    EXPECT_EQ(target().require<TextMesh>()->text(), "5");
+}
+
 TEST_F(TipsTest, ACharacterThatTheFontLacksFailsEachTimeAndLosesNothing) {
     configure();
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -201,14 +208,39 @@ TEST_F(TipsTest, TipsDestroyedFromOutsideAreDropped) {
     step();
     EXPECT_THAT(takeExceptions(), ElementsAre(HasSubstr("has been destroyed")));
     EXPECT_THAT(tips(), ElementsAre(Truly(isParked)));
-
-    target().destroy(); // a part of a cached one spoils one call, not all
-    step();
-    EXPECT_ERROR(show("1"), "has been destroyed");
-    show("2");
-    step();
-    EXPECT_EQ(drawnText(), "2");
     EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(TipsTest, ACachedTipThatIsNotWholeIsDiscardedAndAnotherShowsTheText) {
+    addResource("Apart.template.json", R"({"name": "tip",
+        "components": [{"type": "TextMeshLabel", "target": "moved", "meshText": "part"}],
+        "children": [{"name": "moved", "children": [{"name": "part", "components": [{"type": "TextMesh"}]}]}]})");
+    const auto shownText = [this] {
+        const auto meshes = target().collectActive<TextMesh>();
+        return meshes.empty() ? drawnText() : meshes[0]->text();
+    };
+    for (const std::string prefab : {"SpriteTip", "Apart"}) {
+        for (const int depth : {0, 1, 2}) { // the tip, its target, a character or the text mesh
+            for (const int framesSince : {0, 1}) {
+                SCOPED_TRACE(PrintToString(std::tuple(prefab, depth, framesSince)));
+                configure(R"("updateType": 0, "tipsPrefab": ")" + prefab + '"');
+                show("12");
+                step();
+                finishTips();
+                SceneObject* lost = &tips().at(0)->object();
+                for (int i = 0; i < depth; ++i) {
+                    lost = lost->children().back().get();
+                }
+                lost->destroy();
+                step(framesSince);
+
+                show("12");
+                step();
+                ASSERT_THAT(tips(), ElementsAre(Not(Truly(isParked))));
+                EXPECT_EQ(shownText(), "12");
+            }
+        }
+    }
 }
 
 TEST_F(TipsTest, ABadConfigurationIsNamedAndShowsNothing) {

@@ -28,7 +28,7 @@ void BaseTipsLabel::onCreate() {
 
 void BaseTipsLabel::setText(OptionalText value) {
     if (value != _text) {
-        _text = value;
+        _text = value.copy();
     }
 }
 
@@ -72,6 +72,10 @@ void BaseTipsLabel::Prefetch() const {
     if (tweenPos) {
         tweenPos->PrefetchVectors();
     }
+}
+
+bool BaseTipsLabel::IsWhole() const {
+    return Survives(target);
 }
 
 void BaseTipsLabel::UpdateValues(float t) {

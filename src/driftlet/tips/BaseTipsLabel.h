@@ -68,6 +68,9 @@ protected:
     /// Asks the processor for the memory that the next update will touch. It changes nothing.
     virtual void Prefetch() const;
 
+    /// Whether all that the label draws with is there, and will be when pending destructions are done.
+    virtual bool IsWhole() const;
+
     /// `t` is the fraction of the tip's life that has passed.
     virtual void UpdateSortingOrder(float t) = 0;
     void UpdateValues(float t);

@@ -3,6 +3,8 @@
 #include "driftlet/tips/TipsDocker.h"
 #include "engine/Fields.h"
 
+#include <algorithm>
+
 namespace Fenro::Driftlet {
 
 using namespace tovrelin;
@@ -76,6 +78,11 @@ void SpriteLabel::Prefetch() const {
             __builtin_prefetch(&character.renderer->color.a);
         }
     }
+}
+
+bool SpriteLabel::IsWhole() const {
+    const auto survives = [](const Character& character) { return Survives(character.wrapper->gObject()); };
+    return BaseTipsLabel::IsWhole() && std::ranges::all_of(_sprites, survives);
 }
 
 void SpriteLabel::UpdateSortingOrder(float t) {

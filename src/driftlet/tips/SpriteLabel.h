@@ -30,6 +30,7 @@ protected:
     void onFirstFrame() override { Layout(); }
     void onFieldEdited() override { Layout(); }
     void Prefetch() const override;
+    bool IsWhole() const override;
     void UpdateSortingOrder(float t) override;
 
 private:

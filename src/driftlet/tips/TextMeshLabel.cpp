@@ -1,5 +1,6 @@
 #include "driftlet/tips/TextMeshLabel.h"
 
+#include "driftlet/utils/PoolableGObject.h"
 #include "engine/Fields.h"
 #include "engine/render/Renderers.h"
 
@@ -11,10 +12,16 @@ void TextMeshLabel::listFields(tovrelin::Fields& fields) {
 }
 
 void TextMeshLabel::setText(OptionalText value) {
-    if (value != _text) {
-        meshText->setText(std::string(value.value_or("")));
-        _text = value;
+    // Against the mesh's own text, since the template's `_text` has never reached it.
+    if (const std::string_view shown = value.value_or(""); shown != meshText->text()) {
+        meshText->setText(std::string(shown));
     }
+    BaseTipsLabel::setText(value);
+}
+
+bool TextMeshLabel::IsWhole() const {
+    const auto mesh = meshText.as<tovrelin::Component>();
+    return BaseTipsLabel::IsWhole() && mesh && Survives(&mesh->object());
 }
 
 void TextMeshLabel::UpdateSortingOrder(float t) {

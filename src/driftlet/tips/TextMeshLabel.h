@@ -18,6 +18,8 @@ public:
     void listFields(tovrelin::Fields& fields) override;
 
 protected:
+    bool IsWhole() const override;
+
     /// Only a text mesh has a sorting order.
     void UpdateSortingOrder(float t) override;
 };

@@ -109,9 +109,6 @@ void TipsDocker::ShowTips(Vec3 position, OptionalText text, Color color, float f
         tip->gObject()->setParent(*tipsContainer);
         label->setText(text);
     } catch (...) {
-        if (!label->target) {
-            tip->Destory(); // or it would be the first to be handed out, and fail, every time
-        }
         _pool->Recycle(tip);
         throw;
     }
@@ -194,12 +191,20 @@ bool TipsDocker::Advance(const LiveTip& tip, float dt) {
 }
 
 TipsDocker::Pooled TipsDocker::AllocateIntact(GObjectPoolManager& pool) {
-    Pooled pooled = pool.Allocate();
-    if (!pooled->gObject()) {
-        ForgetDestroyedObjects();
-        pooled = pool.Allocate();
+    bool anyDiscarded = false;
+    for (auto& cached = pool.GetStack(); !cached.empty() && !IsIntact(*cached.back()); cached.pop_back()) {
+        cached.back()->Destory();
+        anyDiscarded = true;
     }
-    return pooled;
+    if (anyDiscarded) {
+        ForgetDestroyedObjects();
+    }
+    return pool.Allocate();
+}
+
+bool TipsDocker::IsIntact(const PoolableGObject& pooled) {
+    const Handle<BaseTipsLabel> label = pooled.component.as<BaseTipsLabel>();
+    return Survives(pooled.gObject()) && (!label || label->IsWhole());
 }
 
 void TipsDocker::ForgetDestroyedObjects() {

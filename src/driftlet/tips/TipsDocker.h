@@ -108,7 +108,11 @@ private:
     std::shared_ptr<TweenGroup> MakePositionTrack() const;
     const SharedArray<EaseType>& EasesOrDefault(const SharedArray<EaseType>& own) const;
 
+    /// Discards the cached objects that game code has destroyed, wholly or in part, on its way to a sound
+    /// one.
     Pooled AllocateIntact(GObjectPoolManager& pool);
+    static bool IsIntact(const PoolableGObject& pooled);
+
     static bool Advance(const LiveTip& tip, float dt);
     void ForgetDestroyedObjects();
 

@@ -14,7 +14,8 @@ public:
     virtual void Initial(CreateObjectHandler<T> factroyMethod, ResetObjectHandler<T> resetMethod = {},
                          std::int32_t initCount = 0, PoolKey initKey = {}) {
         this->_factory = std::make_shared<CustomObjectFactroy<T>>(std::move(factroyMethod));
-        _resetMethod = std::move(resetMethod);
+        _resetMethod =
+            resetMethod ? std::make_shared<ResetObjectHandler<T>>(std::move(resetMethod)) : nullptr;
         auto& stack = this->GetStack(initKey);
         for (std::int32_t i = 0; i < initCount; ++i) {
             stack.push_back(this->Create(initKey));
@@ -24,12 +25,14 @@ public:
     /// Resets and caches `obj`, unless the key's cache has it already. Only this key's containers are
     /// consulted, and `obj` need not have come from them.
     bool Recycle(T obj, PoolKey key = {}) override {
-        auto& stack = this->GetStack(key);
+        // A copy, since `key` may be a view of the object's own, which its reset can change.
+        const std::string ownKey(this->GetKey(key));
+        auto& stack = this->GetStack(ownKey);
         if (Contains(stack, obj)) {
             return false;
         }
         Reset(obj);
-        auto& inUse = this->GetUsing(key);
+        auto& inUse = this->GetUsing(ownKey);
         if (const auto listed = std::ranges::find(inUse, obj); listed != inUse.end()) {
             inUse.erase(listed);
         }
@@ -59,12 +62,13 @@ private:
     }
 
     void Reset(const T& obj) const {
-        if (_resetMethod) {
-            _resetMethod(obj);
+        // A copy, since the callable may replace itself through `Initial` while it runs.
+        if (const auto reset = _resetMethod) {
+            (*reset)(obj);
         }
     }
 
-    ResetObjectHandler<T> _resetMethod;
+    std::shared_ptr<ResetObjectHandler<T>> _resetMethod;
 };
 
 } // namespace Fenro::Driftlet

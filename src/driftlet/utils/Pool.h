@@ -97,7 +97,8 @@ public:
 protected:
     Pool() = default;
 
-    static std::string_view GetKey(PoolKey key) { return key && !key->empty() ? *key : "__default__"; }
+    static bool IsUnnamed(PoolKey key) { return key.value_or("").empty(); }
+    static std::string_view GetKey(PoolKey key) { return IsUnnamed(key) ? "__default__" : *key; }
 
     T Create(PoolKey key) {
         // A copy, since the factory may replace itself through `Initial` while it runs.

@@ -2,6 +2,10 @@
 
 namespace Fenro::Driftlet {
 
+bool Survives(Handle<SceneObject> object) {
+    return object && !object->awaitsDestruction() && (!object->parent() || Survives(object->parent()));
+}
+
 void PoolableGObject::OnAllocate() {
     Place(true, tovrelin::Vec3(0));
 }

@@ -11,6 +11,9 @@ namespace Fenro::Driftlet {
 using tovrelin::Handle;
 using tovrelin::SceneObject;
 
+/// Whether the object exists, and neither it nor one above it awaits destruction.
+bool Survives(Handle<SceneObject> object);
+
 /// Wraps a scene object for a pool. If the object is destroyed from outside, the wrapper leaves it alone.
 class PoolableGObject : public IPoolable {
 public:

@@ -31,8 +31,13 @@ public:
                 resetMethod(obj);
             }
         };
-        ObjectPool<Object>::Initial(std::move(factroyMethod), reset, initCount, initKey);
-        std::erase(this->GetStack(initKey), nullptr);
+        ObjectPool<Object>::Initial(std::move(factroyMethod), reset, 0, initKey);
+        auto& stack = this->GetStack(initKey);
+        for (std::int32_t i = 0; i < initCount; ++i) {
+            if (Object obj = this->Create(initKey)) {
+                stack.push_back(std::move(obj));
+            }
+        }
     }
 
     /// Without a key, the object goes back to that of its allocation; the empty key is "__default__".
@@ -90,7 +95,7 @@ public:
     void Clear(PoolKey key = {}) {
         for (std::size_t i = 0; i < this->cacheStacks.size(); ++i) {
             auto& [stackKey, stack] = this->cacheStacks[i];
-            const bool chosen = !key || key->empty() || stackKey == *key;
+            const bool chosen = this->IsUnnamed(key) || stackKey == *key;
             while (chosen && !stack.empty()) {
                 const std::shared_ptr<T> obj = std::move(stack.back());
                 stack.pop_back();
