@@ -6,13 +6,11 @@
 namespace Morvask {
 
 void CorvaneBehaviour::onCreate() {
+    // At once, because a scene load may come before the first frame does.
+    object().keepAcrossLoads();
     if (!_pauseStatus) {
         Corvane::onStart();
     }
-}
-
-void CorvaneBehaviour::onFirstFrame() {
-    object().keepAcrossLoads();
 }
 
 void CorvaneBehaviour::onPause(bool paused) {

@@ -8,7 +8,6 @@ namespace Morvask {
 class CorvaneBehaviour : public tovrelin::Component {
 protected:
     void onCreate() override;
-    void onFirstFrame() override;
     void onPause(bool paused) override;
     void onQuit() override;
 

@@ -45,9 +45,11 @@ TEST_F(CorvaneTest, TextCrossesAsZeroTerminatedValidUtf8) {
     const auto send = [] {
         Corvane::onLevelUp(std::nullopt, "", "中文😀", "cut\0off"s);
         Corvane::onEvent("bad\xFF\xED\xA0\x80", std::string_view("a view's end", 6));
+        Corvane::onShare(nullptr, std::getenv("NO_SUCH_VARIABLE"), std::optional<const char*>(nullptr));
     };
     EXPECT_THAT(nativeCallsOf(send), ElementsAre(R"(logger_onLevelUp(null, "", "中文😀", "cut"))",
-                                                 "logger_onEvent(\"bad\uFFFD\uFFFD\", \"a view\")"));
+                                                 "logger_onEvent(\"bad\uFFFD\uFFFD\", \"a view\")",
+                                                 "logger_onShare(null, null, null)"));
 }
 
 TEST_F(CorvaneTest, AFailedLookupIsTheCallersErrorAndIsTriedAgain) {
@@ -62,8 +64,8 @@ TEST_F(JavaPluginTest, InitStartsOneSessionThatFollowsTheApplication) {
     const auto session = [this] {
         Corvane::init("key", "渠道");
         Corvane::init("key", "another");
-        step();
         openScene("[]");
+        step();
         for (const bool paused : {false, true, true, false, false}) {
             engine->reportPause(paused);
         }
