@@ -100,5 +100,27 @@ TEST_F(JavaPlayerTest, TheSessionEndsInOrderOnSigtermWithTheVmRunning) {
     EXPECT_EQ(player.lines().back(), "logger_onExit()");
 }
 
+TEST_F(PlayerTest, AModuleWhoseInitialiserThrowsEndsTheProcessAsAnUnhandledExceptionDoes) {
+    installLogic(moduleBytes("Scenario"));
+    Process player(command("offline", {"--quit-after", "20"}), {"SCENARIO=failing initialiser"});
+    EXPECT_EQ(player.awaitExit(), 128 + SIGABRT);
+    EXPECT_THAT(player.lines(), Contains(MatchesRegex(R"(\[error\].*"HotUpdate.dll".*no table)")));
+    EXPECT_THAT(player.lines(), Contains(StartsWith("logger_onError")).Times(1));
+    EXPECT_THAT(player.lines(), Contains(StartsWith(R"(logger_onError("UnHandled", "no table)")));
+}
+
+TEST_F(JavaPlayerTest, TheVmLeavesTheMainThreadItsStack) {
+    installLogic(moduleBytes("Scenario"));
+    Process player(command("offline"), {"SCENARIO=deep recursion"});
+    EXPECT_EQ(player.awaitLine("levels"), "levels: 3000");
+}
+
+TEST_F(JavaPlayerTest, APluginMayEndTheProcess) {
+    installLogic(moduleBytes("Scenario"));
+    fs::copy(built("tests/quitter.jar"), app / "plugins");
+    Process player(command("offline"), {"SCENARIO=plug-in exits"});
+    EXPECT_EQ(player.awaitExit(), 7) << player.output();
+}
+
 } // namespace
 } // namespace tovrelin::test

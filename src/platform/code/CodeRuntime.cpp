@@ -1,6 +1,7 @@
 #include "platform/code/CodeRuntime.h"
 
 #include "base/File.h"
+#include "engine/Log.h"
 
 #include <dlfcn.h>
 #include <elf.h>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstring>
+#include <exception>
 #include <list>
 #include <set>
 
@@ -20,6 +22,22 @@ std::set<std::string> librariesWithImage;
 /// The loader knows a module by its path, /proc/self/fd/N. Were the file closed, the next module would get
 /// the same N and the loader would hand back this one in its place.
 std::list<File> moduleFiles;
+
+/// An exception from a module's global initialiser unwinds through the loader and leaves it locked, so that
+/// any other thread that needs it would hang. The process cannot go on from there.
+void* openOrTerminate(const std::string& path, const std::string& origin) {
+    // The loader is declared never to throw; called by its name, it would get no handler.
+    void* (*volatile const open)(const char*, int) = ::dlopen;
+    try {
+        // Binding everything now turns a symbol that the host lacks into an error here, not a crash later.
+        return open(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    } catch (...) {
+        // Not as an exception entry, or crash capture would report it twice.
+        Log::error(fmt::format("An initialiser of the module \"{}\" failed: {}", origin,
+                               ErrorReport::caught().text()));
+        std::terminate();
+    }
+}
 
 } // namespace
 
@@ -76,9 +94,7 @@ const Module& CodeRuntime::loadModule(std::string_view bytes, const std::string&
 
     File& file = moduleFiles.emplace_back(File::inMemory(origin));
     file.append(bytes);
-    // Binding everything now turns a symbol that the host lacks into an error here, not a crash later.
-    void* library =
-        ::dlopen(fmt::format("/proc/self/fd/{}", file.descriptor()).c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* library = openOrTerminate(fmt::format("/proc/self/fd/{}", file.descriptor()), origin);
     if (library == nullptr) {
         throw refusal(::dlerror());
     }

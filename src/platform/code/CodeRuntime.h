@@ -28,7 +28,8 @@ public:
     static const char* findDefect(std::string_view bytes);
 
     /// Loads a shared object from its bytes. `origin` names it in errors and in stack text. A second module
-    /// of the same name is accepted and listed after the first.
+    /// of the same name is accepted and listed after the first. An exception from a global initialiser is
+    /// logged and ends the process, as one that nothing handles does.
     static const Module& loadModule(std::string_view bytes, const std::string& origin);
 
     /// In the order of loading.

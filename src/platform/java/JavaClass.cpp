@@ -8,6 +8,14 @@
 namespace tovrelin {
 namespace {
 
+void release(jobject kept) {
+    try {
+        javaEnvironment().DeleteGlobalRef(kept);
+    } catch (const JavaError&) {
+        // A plug-in has called System.exit, and statics are being destroyed. The object goes with the VM.
+    }
+}
+
 /// One visit to the VM. Every local reference made during it is freed when it ends, and every step turns a
 /// pending Java exception into a JavaError.
 class Visit {
@@ -72,7 +80,7 @@ public:
         if (object == nullptr) {
             return {};
         }
-        return {{_java.NewGlobalRef(object), [](jobject kept) { javaEnvironment().DeleteGlobalRef(kept); }}};
+        return {{_java.NewGlobalRef(object), release}};
     }
 
 private:

@@ -5,7 +5,9 @@
 
 #include <dlfcn.h>
 #include <fmt/format.h>
+#include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -26,6 +28,15 @@ std::string classPath() {
     return archives.empty() ? "/dev/null" : fmt::to_string(fmt::join(archives, ":"));
 }
 
+/// The VM cuts the main thread's stack down to the size that it gives its own threads, so that must be the
+/// size that the process has anyway.
+std::string stackSizeOption() {
+    constexpr rlim_t largest = rlim_t{256} << 20; // stands in for "unlimited"
+    rlimit stack{largest, largest};
+    ::getrlimit(RLIMIT_STACK, &stack);
+    return fmt::format("-Xss{}", std::min(stack.rlim_cur, largest));
+}
+
 JavaVM* startVm() {
     const char* home = std::getenv("JAVA_HOME");
     const auto path = fmt::format("{}/lib/server/libjvm.so", home && *home ? home : TOVRELIN_JAVA_HOME);
@@ -36,10 +47,12 @@ JavaVM* startVm() {
     }
 
     std::string classPathOption = "-Djava.class.path=" + classPath();
+    std::string stackSize = stackSizeOption();
     std::string leaveSignalsAlone = "-Xrs";
     // The VM is never shut down, so it would leave its statistics file behind in every run.
     std::string noStatisticsFile = "-XX:-UsePerfData";
-    std::array<JavaVMOption, 3> options{{{classPathOption.data(), nullptr},
+    std::array<JavaVMOption, 4> options{{{classPathOption.data(), nullptr},
+                                         {stackSize.data(), nullptr},
                                          {leaveSignalsAlone.data(), nullptr},
                                          {noStatisticsFile.data(), nullptr}}};
     JavaVMInitArgs arguments{JNI_VERSION_10, options.size(), options.data(), JNI_TRUE};

@@ -58,6 +58,21 @@ void bootUntilUpdated() {
     throw std::runtime_error("the worker failed");
 }
 
+/// Needs about a kibibyte of stack for each level.
+[[gnu::noinline]] int recurse(int levels) {
+    std::array<volatile char, 1024> ballast{};
+    ballast.at(levels % ballast.size()) = 1;
+    return levels == 0 ? 0 : recurse(levels - 1) + ballast.at(levels % ballast.size());
+}
+
+const bool initialised = [] {
+    if (std::getenv("SCENARIO") == std::string_view("failing initialiser")) {
+        Morvask::Corvane::enableCrashReport();
+        throw std::runtime_error("no table");
+    }
+    return true;
+}();
+
 void openUpdateUI() {
     const std::string_view scenario = std::getenv("SCENARIO");
     if (scenario == "tip") {
@@ -70,6 +85,12 @@ void openUpdateUI() {
         bootUntilUpdated();
     } else if (scenario == "session") {
         Morvask::Corvane::init("key", "channel");
+    } else if (scenario == "deep recursion") {
+        Morvask::Corvane::init("key", "channel");
+        Log::info("levels: " + std::to_string(recurse(3000)));
+    } else if (scenario == "plug-in exits") {
+        Morvask::Corvane::init("key", "channel");
+        JavaClass("Quitter").callStatic("quit");
     } else if (scenario == "dying worker") {
         Morvask::Corvane::enableCrashReport();
         std::thread(failOnWorker).join();
