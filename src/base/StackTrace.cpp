@@ -25,13 +25,27 @@ std::string placeInBinary(const char* address) {
                        address - static_cast<const char*>(info.dli_fbase));
 }
 
+/// The compiler names a routine's body "NAME(NAME(PARAMETERS)::MANGLED.Frame*) [clone .actor]". This gives
+/// NAME.
+std::string withoutRoutineFrame(std::string name) {
+    std::size_t end = name.rfind(".Frame*)");
+    if (end == std::string::npos) {
+        return name;
+    }
+    for (int open = 1; open > 0 && end > 0;) {
+        --end;
+        open += name[end] == ')' ? 1 : name[end] == '(' ? -1 : 0;
+    }
+    return name.substr(0, end);
+}
+
 std::string describeFrame(const void* returnAddress) {
     // One byte back lies inside the call. After a call that never returns, the return address itself may
     // already belong to the next function.
     const char* call = static_cast<const char*>(returnAddress) - 1;
     const boost::stacktrace::frame frame(call);
 
-    std::string text = frame.name();
+    std::string text = withoutRoutineFrame(frame.name());
     if (const std::size_t line = frame.source_line(); line != 0) {
         text += fmt::format(" ({}:{})", frame.source_file(), line);
     }

@@ -2,6 +2,8 @@
 
 #include "support/Matchers.h"
 
+#include <future>
+
 namespace tovrelin::test {
 namespace {
 
@@ -18,6 +20,13 @@ namespace {
         ~Noisy() { EXPECT_ANY_THROW(failElsewhere()); }
     } noisy;
     throw LookupError("the first");
+}
+
+template <class Exception>
+[[gnu::noinline]] void breakAPromise() {
+    std::promise<void> promise;
+    promise.set_exception(std::make_exception_ptr(Exception()));
+    promise.get_future().get();
 }
 
 [[gnu::noinline]] ErrorReport reportOf(void (*fault)()) {
@@ -45,6 +54,17 @@ TEST(ErrorReport, ReadsTheSameForOneFaultFromWhereverItsHandlerWasCalled) {
     const std::string second = reportOf(failElsewhere).stack.text();
     EXPECT_EQ(first, second);
     EXPECT_NE(first, reportOf(failInTheStandardLibrary).stack.text());
+}
+
+TEST(ErrorReport, AnExceptionThatComesThroughAFutureHasItsOwnStack) {
+    // Each takes the memory that the one before has just left.
+    for (const auto fault : {breakAPromise<std::exception>, breakAPromise<int>}) {
+        reportOf(failElsewhere);
+        EXPECT_THAT(reportOf(fault).stack.text(),
+                    AllOf(HasSubstr("breakAPromise"), Not(HasSubstr("failElsewhere"))));
+    }
+    const auto onAnotherThread = [] { std::async(std::launch::async, failInTheStandardLibrary).get(); };
+    EXPECT_THAT(reportOf(onAnotherThread).stack.text(), HasSubstr("failInTheStandardLibrary"));
 }
 
 } // namespace
