@@ -5,13 +5,16 @@ namespace tovrelin {
 /// Writes the exception being handled to the log, as an exception entry.
 void logCaughtException();
 
-/// Runs game code on the engine's behalf: an error ends that call only, and is logged.
+/// Runs game code on the engine's behalf: an error ends that call only, and is logged. Returns whether there
+/// was none.
 template <class Call>
-void guarded(Call&& call) {
+bool guarded(Call&& call) {
     try {
         call();
+        return true;
     } catch (...) {
         logCaughtException();
+        return false;
     }
 }
 

@@ -36,6 +36,32 @@ TEST_F(EventTest, LogListenersThatLogOrThrowCannotRecurseForEver) {
     EXPECT_THAT(takeExceptions(), AllOf(Not(IsEmpty()), Each("Error: listener failed")));
 }
 
+TEST_F(EventTest, FailingLogListenersAddOneEntryEach) {
+    std::array<ListenerId, 7> listeners{};
+    for (ListenerId& id : listeners) {
+        id = Log::written().add([](auto&&...) { throw Error("listener failed"); });
+    }
+    Log::info("hello");
+    for (const ListenerId id : listeners) {
+        Log::written().remove(id);
+    }
+    EXPECT_EQ(takeExceptions().size(), listeners.size());
+}
+
+TEST_F(EventTest, AListenerThatSubscribesAnewAndRaisesComesToAnEnd) {
+    Event<> event;
+    int calls = 0;
+    std::function<void()> listener = [&] {
+        ++calls;
+        event.clear();
+        event.add(listener);
+        event.raise();
+    };
+    event.add(listener);
+    event.raise();
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(EventTest, AnotherThreadsEntryReachesTheListenersOnTheMainThread) {
     std::thread([] { Log::warning("from afar"); }).join();
     EXPECT_THAT(log, IsEmpty());

@@ -91,11 +91,11 @@ TEST_F(WindowsTest, AMessageBoxRunsAllItsActionsAndStaysIfOneThrows) {
     const auto box = StartupWindow::Open("W_Tip_Resources")->require<W_Tip_Resources>();
     box->SetInit(
         "earlier", [] { Log::info("first"); }, [] { throw Error("cancel failed"); });
+    box->SetInit(
+        "later", [] { Log::info("second"); }, [] { ADD_FAILURE() << "the click should have ended"; });
     click(box->cancelButton);
     EXPECT_THAT(takeExceptions(), ElementsAre("Error: cancel failed"));
 
-    box->SetInit(
-        "later", [] { Log::info("second"); }, [] {});
     EXPECT_EQ(box->infoText->text(), "later");
     click(box->confirmButton);
     EXPECT_THAT(log, HasInOrder({"first", "second"}));

@@ -26,9 +26,11 @@ void Panel::listFields(Fields& fields) {
 
 void Button::click() {
     for (const EditorListener& listener : std::vector(_editorListeners)) {
-        guarded([&listener] { listener.object->setActive(listener.active); });
+        if (!guarded([&listener] { listener.object->setActive(listener.active); })) {
+            return;
+        }
     }
-    clicked.raise();
+    clicked.raiseUntilError();
 }
 
 void Button::listFields(Fields& fields) {

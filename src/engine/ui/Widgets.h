@@ -39,7 +39,8 @@ public:
     /// The listeners that code adds.
     Event<> clicked;
 
-    /// Runs the listeners that were set up in the editor, then those of `clicked`.
+    /// Runs the listeners that were set up in the editor, then those of `clicked`. An error is logged and
+    /// ends the click.
     void click();
 
     void listFields(Fields& fields) override;
