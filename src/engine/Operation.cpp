@@ -31,9 +31,15 @@ const ErrorReport& AnyOperation::error() const {
 }
 
 void AnyOperation::wait() const {
-    if (!done()) {
-        state().finishNow();
+    if (done()) {
+        return;
     }
+    // A copy, since it is taken away as the operation begins to end.
+    const std::function<void()> finishNow = state().finishNow;
+    if (!finishNow) {
+        throw Error("the operation cannot be waited for: it is being finished, or no worker has it");
+    }
+    finishNow();
 }
 
 OperationState& AnyOperation::state() const {

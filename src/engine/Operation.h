@@ -17,7 +17,7 @@ public:
     /// The completion fraction. The only member that another thread may touch.
     std::atomic<float> progress = 0;
 
-    /// Brings the operation to its end without a frame passing.
+    /// Brings the operation to its end without a frame passing. Empty if nothing can.
     std::function<void()> finishNow;
 
     bool done = false;
@@ -49,7 +49,7 @@ public:
     /// Why the operation failed. Throws if it has not.
     const ErrorReport& error() const;
 
-    /// Holds the frame until the operation has ended.
+    /// Holds the frame until the operation has ended. Throws if it is called from the step that ends it.
     void wait() const;
 
     /// For the maker of the operation.

@@ -3,6 +3,7 @@
 #include "engine/Clock.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace tovrelin {
 
@@ -28,10 +29,10 @@ void Workers::enqueue(const AnyOperation& operation, double delay, std::function
 }
 
 void Workers::startIfIdle(Task& task) {
-    if (task.thread.joinable()) {
+    if (task.thread.joinable() || task.workDone) {
         return;
     }
-    task.thread = std::jthread([&task](std::stop_token stop) {
+    const auto work = [&task](std::stop_token stop) {
         try {
             Job job{std::move(stop), task.operation.state().progress};
             task.work(job);
@@ -39,17 +40,26 @@ void Workers::startIfIdle(Task& task) {
             task.error = ErrorReport::caught();
         }
         task.workDone = true;
-    });
+    };
+    try {
+        task.thread = std::jthread(work);
+    } catch (const std::system_error&) {
+        task.error = ErrorReport::caught();
+        task.workDone = true;
+    }
 }
 
 void Workers::conclude(Tasks::iterator position) {
     startIfIdle(*position);
-    position->thread.join();
+    if (position->thread.joinable()) {
+        position->thread.join();
+    }
 
     // Off the list before game code runs, because that may start and wait for other operations.
     Tasks concluded;
     concluded.splice(concluded.end(), _tasks, position);
     Task& task = concluded.front();
+    task.operation.state().finishNow = nullptr;
 
     if (!task.error) {
         try {

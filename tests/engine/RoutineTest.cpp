@@ -1,6 +1,8 @@
 #include "engine/Clock.h"
 #include "support/EngineTest.h"
 
+#include <pthread.h>
+
 #include <latch>
 
 namespace tovrelin::test {
@@ -94,6 +96,17 @@ TEST_F(RoutineTest, DeactivationStopsItForGoodButNotInMidStep) {
     EXPECT_ERROR(owner->start(failing(0)), "inactive object \"owner\"");
 }
 
+TEST_F(RoutineTest, AStackTextShowsItsNameFileAndLine) {
+    std::string stack;
+    const ListenerId listener =
+        Log::written().add([&stack](auto&, const std::string& text, auto) { stack = text; });
+    owner->start(failing(-1));
+    Log::written().remove(listener);
+    takeExceptions();
+    EXPECT_THAT(stack, ContainsRegex(
+                           R"(^  at [a-z:( )]*failing(\(float\))? \(tests/engine/RoutineTest.cpp:[0-9]+\))"));
+}
+
 using WorkersTest = EngineTest;
 
 TEST_F(WorkersTest, ResultsArriveAtAFrameStartOrInsideABlockingWait) {
@@ -126,6 +139,31 @@ TEST_F(WorkersTest, StuckWorkHoldsUpNeitherOtherWorkNorTheQuit) {
     EXPECT_EQ(finished(Workers::get().run([](Job&) { return 7; })).result(), 7);
     engine.reset();
     EXPECT_EQ(stopped, 20);
+}
+
+TEST_F(WorkersTest, AnOperationThatWaitsForItselfFails) {
+    Operation<int> operation;
+    operation = Workers::get().run([](Job&) { return 1; },
+                                   [&operation](int result) {
+                                       operation.wait();
+                                       return result;
+                                   });
+    EXPECT_THAT(finished(operation).error().message, HasSubstr("cannot be waited for"));
+}
+
+TEST_F(WorkersTest, AThreadThatCannotStartFailsItsOperation) {
+    pthread_attr_t usual;
+    pthread_attr_t impossible;
+    ::pthread_getattr_default_np(&usual);
+    ::pthread_attr_init(&impossible);
+    ::pthread_attr_setstacksize(&impossible, std::size_t{1} << 60);
+    ::pthread_setattr_default_np(&impossible);
+
+    for (const double delay : {0.01, 0.0}) {
+        const auto operation = Workers::get().run([](Job&) { return 1; }, {}, delay);
+        EXPECT_EQ(finished(operation).error().kind, "system_error");
+    }
+    ::pthread_setattr_default_np(&usual);
 }
 
 } // namespace
