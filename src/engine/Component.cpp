@@ -28,6 +28,11 @@ void Component::editFields(std::string_view edits) {
 }
 
 void Component::followActivity() {
+    // Only now, when its turn has come: an earlier callback may have made the object active again, and the
+    // component then hears nothing and must lose nothing.
+    if (!_object->activeInHierarchy()) {
+        RoutineScheduler::get().stopAllOf(*this);
+    }
     if (!_created && _object->activeInHierarchy()) {
         _created = true;
         Scene::get()._components.emplace_back(this);

@@ -59,7 +59,7 @@ private:
     friend class Scene;
     friend class SceneObject;
 
-    /// Makes the callbacks that a change of activity or of `_enabled` calls for.
+    /// Stops the routines and makes the callbacks that a change of activity or of `_enabled` calls for.
     void followActivity();
 
     SceneObject* _object = nullptr;

@@ -56,8 +56,10 @@ void Engine::reportQuit() {
 }
 
 void Engine::runFirstFrames() {
-    // A first frame may bring further components to life; they get theirs in this frame too.
-    while (!_scene._newlyLive.empty()) {
+    // A first frame may bring further components to life; they get theirs in this frame too. A chain that has
+    // no end, as when a scene reloads itself, goes on in the next frame.
+    constexpr int longestChain = 8;
+    for (int link = 0; link < longestChain && !_scene._newlyLive.empty(); ++link) {
         for (const Handle<Component>& component : std::exchange(_scene._newlyLive, {})) {
             if (component && component->_live && !component->_hadFirstFrame) {
                 component->_hadFirstFrame = true;

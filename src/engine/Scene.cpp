@@ -44,21 +44,24 @@ Handle<SceneObject> Scene::require(std::string_view name) {
 }
 
 void Scene::settle() {
-    // Both steps run callbacks, and those may ask for more of either.
-    while (!_doomed.empty() || _loadedScene) {
+    destroyDoomed();
+    // A load that the new scene asks for waits for the next call, or one that reloads itself would never let
+    // go.
+    if (_loadedScene) {
+        swapInLoadedScene();
         destroyDoomed();
-        if (_loadedScene) {
-            swapInLoadedScene();
-        }
     }
 }
 
 void Scene::destroyDoomed() {
-    for (const Handle<SceneObject>& object : std::exchange(_doomed, {})) {
-        if (object && object->_parent != nullptr) {
-            object->_beingDestroyed = true;
-            object->updateActivity();
-            object->detach();
+    // Their callbacks may doom further objects.
+    while (!_doomed.empty()) {
+        for (const Handle<SceneObject>& object : std::exchange(_doomed, {})) {
+            if (object && object->_parent != nullptr) {
+                object->_beingDestroyed = true;
+                object->updateActivity();
+                object->detach();
+            }
         }
     }
 }

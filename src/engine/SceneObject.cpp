@@ -1,6 +1,5 @@
 #include "engine/SceneObject.h"
 
-#include "engine/RoutineScheduler.h"
 #include "engine/Scene.h"
 
 #include <glm/geometric.hpp>
@@ -16,6 +15,14 @@ SceneObject::~SceneObject() {
     expireHandles();
     for (const auto& component : _components) {
         component->expireHandles();
+    }
+    // Each leaves its list before it is destroyed, because a component's destructor may look at both lists.
+    while (!_children.empty()) {
+        _children.back()->detach();
+    }
+    while (!_components.empty()) {
+        const std::unique_ptr<Component> last = std::move(_components.back());
+        _components.pop_back();
     }
 }
 
@@ -131,11 +138,6 @@ void SceneObject::updateActivity() {
     // All flags first and the callbacks after, so that each callback sees the whole hierarchy as it now is.
     std::vector<Component*> affected;
     spreadActivity(affected);
-    if (!_activeInHierarchy) {
-        for (const Component* component : affected) {
-            RoutineScheduler::get().stopAllOf(*component);
-        }
-    }
     for (Component* component : affected) {
         component->followActivity();
     }

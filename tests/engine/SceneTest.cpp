@@ -12,6 +12,7 @@ public:
     Vec3 point{};
     Handle<Witness> peer;
     std::function<void()> eachFrame;
+    std::function<void()> whenDisabled;
 
     void listFields(Fields& fields) override {
         fields("number", number, "a whole number");
@@ -22,9 +23,15 @@ public:
 protected:
     void onCreate() override { note(peer ? "create with peer " + std::to_string(peer->number) : "create"); }
     void onEnable() override { note("enable"); }
-    void onDisable() override { note("disable"); }
     void onFirstFrame() override { note("first"); }
     void onFieldEdited() override { note("edited " + std::to_string(number)); }
+
+    void onDisable() override {
+        note("disable");
+        if (whenDisabled) {
+            std::exchange(whenDisabled, {})();
+        }
+    }
 
     void onFrame() override {
         note("frame");
@@ -37,9 +44,40 @@ private:
     void note(const std::string& callback) const { Log::info(object().name() + ' ' + callback); }
 };
 
+/// Looks around while it is being destroyed.
+struct Curious : Component {
+    ~Curious() override {
+        for (const auto& child : object().children()) {
+            Log::info("sees " + child->name());
+        }
+        Log::info(object().find<Witness>() ? "sees a witness" : "sees nothing");
+    }
+};
+
+/// Loads the scene "test", either as it is created or before its first frame.
+struct Reloader : Component {
+    bool early = false;
+
+    void listFields(Fields& fields) override { fields("early", early); }
+    void onCreate() override { reloadIf(early); }
+    void onFirstFrame() override { reloadIf(!early); }
+
+    static void reloadIf(bool condition) {
+        if (condition) {
+            Log::info("reloads");
+            Scene::get().load("test");
+        }
+    }
+};
+
+Routine logLater(std::string line) {
+    co_await Seconds(0);
+    Log::info(line);
+}
+
 class SceneTest : public EngineTest {
 protected:
-    SceneTest() { TypeRegistry::get().add<Witness>(); }
+    SceneTest() { TypeRegistry::get().add<Witness, Reloader>(); }
 
     static Handle<Witness> witness(const std::string& name) {
         return Scene::get().create(name)->add<Witness>();
@@ -96,6 +134,50 @@ TEST_F(SceneTest, DestructionWaitsForTheRunningCallbackAndOutdatesHandlesForGood
     witness("takes the freed slots");
     EXPECT_FALSE(doomed);
     EXPECT_ERROR(child->number = 1, "the Witness has been destroyed");
+}
+
+TEST_F(SceneTest, ADestructorMeetsNothingThatHasGoneBeforeIt) {
+    const Handle<SceneObject> object = Scene::get().create("object");
+    object->add<Curious>();
+    object->add<Witness>();
+    object->add<Curious>();
+    Scene::get().create("a child with a name that needs memory")->setParent(*object);
+    object->destroy();
+    step();
+    EXPECT_THAT(log, Contains(StartsWith("sees")).Times(2));
+    EXPECT_THAT(log, Contains("sees nothing").Times(2));
+}
+
+TEST_F(SceneTest, AComponentThatIsRescuedBeforeItHearsOfItsEndKeepsItsRoutines) {
+    for (const bool parentDies : {true, false}) {
+        const Handle<Witness> parent = witness("parent");
+        const Handle<Witness> child = witness("child");
+        child->object().setParent(parent->object());
+        parent->start(logLater("parent goes on"));
+        child->start(logLater("child goes on"));
+        takeLog();
+        if (parentDies) {
+            parent->whenDisabled = [child] { child->object().setParent(Scene::get().root()); };
+            parent->object().destroy();
+        } else {
+            parent->whenDisabled = [parent] { parent->object().setActive(true); };
+            parent->object().setActive(false);
+        }
+        step();
+        EXPECT_THAT(log, HasInOrder({"parent disable", "child goes on"}));
+        EXPECT_FALSE(logged("parent goes on") || logged("child disable"));
+    }
+}
+
+TEST_F(SceneTest, ASceneThatKeepsReloadingItselfLetsEachFrameEnd) {
+    for (const std::string early : {"false", "true"}) {
+        openScene(R"([{"name": "a", "components": [{"type": "Reloader", "early": )" + early + "}]}]");
+        for (int frame = 0; frame < 2; ++frame) {
+            takeLog();
+            step();
+            EXPECT_TRUE(logged("reloads")) << early;
+        }
+    }
 }
 
 TEST_F(SceneTest, AnErrorInACallbackEndsThatCallOnly) {
