@@ -1,9 +1,13 @@
 #include "display/Painter.h"
 
 #include "base/Numbers.h"
+#include "engine/Application.h"
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace tovrelin {
 namespace {
@@ -19,6 +23,41 @@ SDL_Color toBytes(Color color) {
 SDL_Rect toPixels(const Rect& rect) {
     const auto pixel = [](float value) { return int{truncateTo<std::int16_t>(std::round(value))}; };
     return {pixel(rect.corner.x), pixel(rect.corner.y), pixel(rect.size.x), pixel(rect.size.y)};
+}
+
+/// A convex shape. Each corner holds its pixel and, after that, its place in the texture.
+using Outline = std::vector<glm::dvec4>;
+
+/// The part of `outline` whose corners have an `inside` that is not negative.
+Outline cutOff(const Outline& outline, const auto& inside) {
+    Outline kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const glm::dvec4& from = outline[i];
+        const glm::dvec4& to = outline[(i + 1) % outline.size()];
+        if (inside(from) >= 0) {
+            kept.push_back(from);
+        }
+        if (inside(from) * inside(to) < 0) {
+            kept.push_back(glm::mix(from, to, inside(from) / (inside(from) - inside(to))));
+        }
+    }
+    return kept;
+}
+
+Outline clippedToScreen(Outline outline) {
+    const Vec2 screen = Screen::get().size;
+    for (const int axis : {0, 1}) {
+        outline = cutOff(outline, [&](const glm::dvec4& corner) { return corner[axis]; });
+        outline = cutOff(outline, [&](const glm::dvec4& corner) { return screen[axis] - corner[axis]; });
+    }
+    return outline;
+}
+
+/// The software renderer stretches a picture to its full size before it draws the part that shows. So one
+/// that reaches further out than half a screen must be clipped first.
+bool liesNearTheScreen(Vec2 point) {
+    const Vec2 screen = Screen::get().size;
+    return Rect{-screen / 2.0f, screen * 2.0f}.contains(point);
 }
 
 } // namespace
@@ -56,20 +95,30 @@ void Painter::fill(const Rect& rect, Color color, float cornerRadius) {
 }
 
 void Painter::image(const Texture& texture, const Rect& rect, Color tint) {
-    copy(texture, nullptr, toPixels(rect), tint);
+    const Vec2 low = rect.corner;
+    const Vec2 high = rect.corner + rect.size;
+    if (rect.size == texture.size || (liesNearTheScreen(low) && liesNearTheScreen(high))) {
+        copy(texture, nullptr, toPixels(rect), tint);
+    } else if (texture.handle) {
+        image(texture, Quad{low, {high.x, low.y}, high, {low.x, high.y}}, tint, false);
+    }
 }
 
 void Painter::image(const Texture& texture, const Quad& quad, Color tint, bool additive) {
-    constexpr std::array<SDL_FPoint, 4> textureCorners{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
+    Outline outline{{quad[0], 0, 0}, {quad[1], 1, 0}, {quad[2], 1, 1}, {quad[3], 0, 1}};
+    if (!std::ranges::all_of(quad, liesNearTheScreen)) {
+        outline = clippedToScreen(std::move(outline));
+    }
 
-    std::array<SDL_Vertex, 4> vertices{};
-    for (std::size_t i = 0; i < quad.size(); ++i) {
-        vertices[i] = {{quad[i].x, quad[i].y}, toBytes(tint), textureCorners[i]};
+    std::vector<SDL_Vertex> triangles;
+    for (std::size_t i = 2; i < outline.size(); ++i) {
+        for (const glm::vec4 corner : {outline[0], outline[i - 1], outline[i]}) {
+            triangles.push_back({{corner.x, corner.y}, toBytes(tint), {corner.z, corner.w}});
+        }
     }
     SDL_SetTextureBlendMode(texture.handle.get(), additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(&_renderer, texture.handle.get(), vertices.data(), vertices.size(), triangles.data(),
-                       triangles.size());
+    SDL_RenderGeometry(&_renderer, texture.handle.get(), triangles.data(), static_cast<int>(triangles.size()),
+                       nullptr, 0);
 }
 
 void Painter::copy(const Texture& texture, const SDL_Rect* part, const SDL_Rect& to, Color tint) {

@@ -4,6 +4,8 @@
 #include "engine/render/Renderers.h"
 #include "support/EngineTest.h"
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 
 namespace tovrelin::test {
@@ -48,6 +50,29 @@ TEST_F(PainterTest, SpritesAreSortedBlendedAndCulled) {
     far->object().local = {.position = {0, 0, -100}, .scale = Vec3(100)};
     Scene::get().require("near")->setActive(false);
     EXPECT_EQ(paint(), black);
+}
+
+TEST_F(PainterTest, APictureFarLargerThanTheScreenIsDrawnInLittleMemory) {
+    useSampleResources();
+    openScene(R"([{"name": "camera", "position": [0, 0, -0.31], "components": [{"type": "Camera"}]},
+        {"name": "huge", "components": [{"type": "SpriteRenderer", "sprite": "digits/8", "color": [1, 0, 0, 1]}]}])");
+    const auto peakKibibytes = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    };
+    const long before = peakKibibytes();
+    for (const float turn : {0.0f, 30.0f}) {
+        for (const float scale : {3.0f, 40.0f, 1e4f, 1e9f}) {
+            Scene::get().require("huge")->local = {.eulerAngles = {0, 0, turn}, .scale = Vec3(scale)};
+            EXPECT_EQ(paint(), red) << scale << " at " << turn;
+        }
+    }
+    openScene(
+        R"([{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "huge", "components": [
+        {"type": "Panel", "image": "digits/8", "color": [0, 1, 0, 1], "anchors": [-40, -40, 41, 41]}]}]}])");
+    EXPECT_EQ(paint(), green);
+    EXPECT_LT(peakKibibytes() - before, 50 << 10);
 }
 
 TEST_F(PainterTest, TextIsRasterisedOnlyWhenItChangesAndOldTextIsFreed) {
