@@ -64,16 +64,6 @@ bool BaseTipsLabel::UpdateLabel(float dt) {
     return running;
 }
 
-void BaseTipsLabel::Prefetch() const {
-    __builtin_prefetch(&_timer);
-    if (target) {
-        __builtin_prefetch(&target->local);
-    }
-    if (tweenPos) {
-        tweenPos->PrefetchVectors();
-    }
-}
-
 bool BaseTipsLabel::IsWhole() const {
     return Survives(target);
 }

@@ -65,9 +65,6 @@ protected:
 
     virtual void Reset();
 
-    /// Asks the processor for the memory that the next update will touch. It changes nothing.
-    virtual void Prefetch() const;
-
     /// Whether all that the label draws with is there, and will be when pending destructions are done.
     virtual bool IsWhole() const;
 

@@ -70,16 +70,6 @@ void SpriteLabel::ClearChars() {
     _sprites.clear();
 }
 
-void SpriteLabel::Prefetch() const {
-    BaseTipsLabel::Prefetch();
-    for (const Character& character : _sprites) {
-        if (character.renderer) {
-            __builtin_prefetch(&character.renderer->sortingOrder);
-            __builtin_prefetch(&character.renderer->color.a);
-        }
-    }
-}
-
 bool SpriteLabel::IsWhole() const {
     const auto survives = [](const Character& character) { return Survives(character.wrapper->gObject()); };
     return BaseTipsLabel::IsWhole() && std::ranges::all_of(_sprites, survives);

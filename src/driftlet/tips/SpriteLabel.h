@@ -29,7 +29,6 @@ public:
 protected:
     void onFirstFrame() override { Layout(); }
     void onFieldEdited() override { Layout(); }
-    void Prefetch() const override;
     bool IsWhole() const override;
     void UpdateSortingOrder(float t) override;
 

@@ -147,20 +147,9 @@ void TipsDocker::onFrame() {
 }
 
 void TipsDocker::UpdateTips(float dt) {
-    // A tip lies in a dozen places that lead to one another, and among thousands an update mostly waits for
-    // memory. Asked for a batch at a time, those waits overlap.
-    constexpr int batchSize = 32;
-    for (auto tip = _labels.begin(); tip != _labels.end();) {
-        auto batchEnd = tip;
-        for (int i = 0; i < batchSize && batchEnd != _labels.end(); ++i, ++batchEnd) {
-            if (const BaseTipsLabel* label = batchEnd->second.label.get()) {
-                label->Prefetch();
-            }
-        }
-        for (; tip != batchEnd; ++tip) {
-            if (!Advance(tip->second, dt)) {
-                _removeable.push_back(tip->second.wrapper);
-            }
+    for (const auto& [id, tip] : _labels) {
+        if (!Advance(tip, dt)) {
+            _removeable.push_back(tip.wrapper);
         }
     }
 

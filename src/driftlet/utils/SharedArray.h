@@ -33,7 +33,6 @@ public:
 
     T& operator[](std::size_t index) { return _elements[index]; }
     const T& operator[](std::size_t index) const { return _elements[index]; }
-    const T* data() const { return _elements.get(); }
     const T& back() const { return _elements[_size - 1]; }
 
     // Declared so that a move copies: a moved-from array would otherwise keep its size and lose its elements.

@@ -56,12 +56,6 @@ public:
     Color GetColorAtPrecent(float precent, Color defaultValue) const;
     Color GetColorAtTime(float time, Color defaultValue) const;
 
-    /// Asks the processor for the memory that a read of the vector track will touch.
-    void PrefetchVectors() const {
-        __builtin_prefetch(_precents.data());
-        __builtin_prefetch(_vectors.data());
-    }
-
 private:
     void UseTimes(const SharedArray<float>& times);
 
