@@ -95,7 +95,8 @@ std::string typeName(const std::type_info& type) {
 
 // Every `throw` and every `make_exception_ptr` in the process calls this entry of the C++ runtime. By the
 // time a handler runs, their stack is gone, so we stand in front of the runtime's definition and note it on
-// the way. NOLINTNEXTLINE(bugprone-reserved-identifier)
+// the way.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void* __cxxabiv1::__cxa_allocate_exception(std::size_t size) noexcept {
     void* exception = tovrelin::runtimeAllocator()(size);
     tovrelin::recentExceptions.record(exception, tovrelin::StackTrace::here(1));
